@@ -1,0 +1,49 @@
+#include "support/TestHost.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+ProgramResult Minihost(Arguments arguments, const TempFolder& folder = {})
+{
+    arguments.insert(arguments.begin(), Built("minihost"));
+    return RunProgram(arguments, folder);
+}
+
+TEST(CommandLine, PrintsItsAnswers)
+{
+    using testing::StartsWith;
+    const std::pair<Arguments, testing::Matcher<std::string>> cases[] = {
+        {{"number", "Hindi", "25"}, "२५\n"},
+        {{"number", "Tamil", "9", "10", "-1"}, "௯\n௰\n௪௨௯௪௯௬௭௨௯௫\n"},
+        {{"records", "akshiv"}, StartsWith("0x155b2b\n0x155b2a\n")},
+        {{"services"},
+         HasSubstr("  Akshiv Single-line Composer\nNumbering styles:\n  Hindi - 1, 2, 3, 4...\n")},
+        {{"--help"}, HasSubstr("records")},
+    };
+    for (const auto& [arguments, answer] : cases) {
+        const ProgramResult result = Minihost(arguments);
+        EXPECT_THAT(result.out, answer);
+        EXPECT_EQ(result.status, 0) << result.err;
+    }
+}
+
+TEST(CommandLine, RefusesInOneLine)
+{
+    const std::pair<Arguments, std::string> cases[] = {
+        {{"number", "Latin", "1"}, "'Latin'"},
+        {{"number", "Hindi", "1", "2147483648"}, "'2147483648'"},
+        {{"number", "Hindi"}, "numbers"},
+        {{"records", "../akshiv"}, "unknown plug-in"},
+        {{"dance"}, "dance"},
+    };
+    for (const auto& [arguments, cause] : cases) {
+        const ProgramResult result = Minihost(arguments);
+        EXPECT_NE(result.status, 0) << cause;
+        EXPECT_THAT(result.err, HasSubstr(cause));
+        EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+}  // namespace
