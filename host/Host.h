@@ -19,12 +19,14 @@ struct Alert {
 };
 
 /// The stand-in host. While it lives, the SDK's free functions reach it; there is one at a time.
-class Host : private RunningHost {
+class Host {
 public:
     static constexpr PMLocaleId kLocale = kEnglishLocale;
 
     Host();
-    virtual ~Host();
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
 
     /// Gives up all that the host holds itself. A reference that is counted afterwards has been leaked.
     void ShutDown();
@@ -39,27 +41,14 @@ public:
 
     Boss& SessionBoss() const { return *session_; }
     Boss& ApplicationBoss() const { return *application_; }
+    Boss& UtilitiesBoss() const { return *utilities_; }
     ServiceRegistry& Services() const { return *session_->Find<ServiceRegistry>(); }
 
     /// Brings the host's lasting objects up to date with the catalogue.
     void AdoptNewClasses();
 
 private:
-    ISession* Session() override;
-    IPMUnknown* QueryUtility(PMIID iid) override;
-    IObjectModel* Model() override { return &objects; }
-    IPMUnknown* CreateObject(ClassID boss, PMIID iid) override;
-    UIDRef Locate(const IPMUnknown* object) override;
-
-    ICommand* CreateCommand(ClassID command) override { return commands.Create(command); }
-    ResultCode ProcessCommand(ICommand* command) override { return commands.Process(command); }
-    CommandSequence* BeginSequence() override { return commands.BeginSequence(); }
-    void EndSequence(CommandSequence* sequence) override { commands.EndSequence(sequence); }
-    ResultCode GlobalError() override { return commands.globalError; }
-    PMString GlobalErrorText() override;
-
-    int16_t ShowAlert(const PMString& message, const K2Vector<PMString>& buttons) override;
-
+    std::unique_ptr<RunningHost> sdkLink_;
     BossPtr session_;
     BossPtr application_;
     BossPtr utilities_;

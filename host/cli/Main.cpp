@@ -1,4 +1,6 @@
 #include "host/cli/Numbering.h"
+#include "host/ui/UserInterface.h"
+#include "uivane/UivaneIDs.h"
 
 #include <CLI/CLI.hpp>
 
@@ -7,7 +9,7 @@
 namespace minihost::cli {
 namespace {
 
-const std::vector<std::string> kPlugIns = {"akshiv"};
+const std::vector<std::string> kPlugIns = {"akshiv", "uivane"};
 
 /// The plug-ins lie beside the program.
 std::filesystem::path ProgramFolder()
@@ -27,6 +29,12 @@ void PrintAlert(const Alert& alert)
     std::cout << alert.message << '\n';
     for (const std::string& button : alert.buttons)
         std::cout << '[' << button << "]\n";
+}
+
+void ShowAboutBox(Host& host)
+{
+    if (!InvokeAction(host, kKTWUIAboutActionID))
+        throw std::runtime_error("no plug-in handles the about action");
 }
 
 int Run(int argc, char** argv)
@@ -50,6 +58,8 @@ int Run(int argc, char** argv)
     number->add_option("style", style, "The first word of the style's name, such as Tamil")->required();
     number->add_option("numbers", numbers, "32-bit integers")->required();
 
+    auto* const about = app.add_subcommand("about", "Show Uivane's about box");
+
     CLI11_PARSE(app, argc, argv);
 
     Host host;
@@ -66,6 +76,8 @@ int Run(int argc, char** argv)
         PrintServices(host);
     else if (*number)
         PrintNumbers(host, style, numbers);
+    else if (*about)
+        ShowAboutBox(host);
     else
         PrintEveryStyle(host);
     return EXIT_SUCCESS;

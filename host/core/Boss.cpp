@@ -32,7 +32,7 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const
     const bool isGone = ref_ != UIDRef::gNull && ref_.GetDataBase()->ClassOf(ref_.GetUID()) == kInvalidClass;
     if (!host_.monitor.Admit(Request::Kind::kQuery, iid) || isGone)
         return nullptr;
-    return Share(Find(iid)).Detach();
+    return Referenced(this, iid);
 }
 
 void Boss::AddRef() const

@@ -93,6 +93,12 @@ T* FindOn(const IPMUnknown* object)
     return boss ? boss->Find<T>() : nullptr;
 }
 
+/// An interface of `boss`, with a reference; nil when either is missing.
+inline IPMUnknown* Referenced(const Boss* boss, PMIID iid)
+{
+    return boss ? Share(boss->Find(iid)).Detach() : nullptr;
+}
+
 /// Whether the monitor lets an operation return an interface of `boss`, which may be nil.
 bool MayHandOut(const Boss* boss, PMIID iid);
 

@@ -17,7 +17,7 @@ Command* CommandProcessor::Create(ClassID command)
 {
     if (!host_.monitor.Admit(Request::Kind::kCreateCommand, command) || !actions_.contains(command))
         return nullptr;
-    return host_.objects.Create(command).Detach()->Find<Command>();
+    return host_.objects.Make<Command>(command).Detach();
 }
 
 ResultCode CommandProcessor::Process(ICommand* command)

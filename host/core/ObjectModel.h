@@ -28,6 +28,15 @@ public:
 
     /// Nil for an unknown class.
     BossPtr Create(ClassID boss, const UIDRef& ref = UIDRef::gNull);
+
+    /// An interface or implementation of a new boss; nil when the class is unknown or lacks it.
+    template <class T>
+    InterfacePtr<T> Make(ClassID boss)
+    {
+        const BossPtr created = Create(boss);
+        return Share(created ? created->Find<T>() : nullptr);
+    }
+
     /// The boss of a persistent object; nil when `ref` names none.
     BossPtr Instantiate(const UIDRef& ref);
     /// Gives a living boss the interfaces that its class has gained since it was built.

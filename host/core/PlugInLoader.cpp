@@ -86,6 +86,15 @@ const LoadedPlugIn& PlugInLoader::Load(const std::filesystem::path& file)
     return loaded_.back();
 }
 
+const Declarations* PlugInLoader::FindPlugIn(PluginID id) const
+{
+    for (const LoadedPlugIn& plugIn : loaded_) {
+        if (plugIn.GetDeclarations().id == id)
+            return &plugIn.GetDeclarations();
+    }
+    return nullptr;
+}
+
 std::string PlugInLoader::Translate(const PMString& text) const
 {
     std::string key = text.Utf8();

@@ -37,6 +37,9 @@ public:
     /// Throws `LoadError`, and the host is then as it was.
     const LoadedPlugIn& Load(const std::filesystem::path& file);
 
+    /// Nil when no such plug-in is loaded.
+    const Declarations* FindPlugIn(PluginID id) const;
+
     /// The first row that `matches` in one table of the loaded plug-ins' declarations; nil if none does.
     template <class Row, class Predicate>
     const Row* FindDeclared(std::span<const Row> Declarations::*table, Predicate matches) const

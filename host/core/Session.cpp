@@ -1,6 +1,7 @@
 #include "host/core/Session.h"
 
 #include "host/Host.h"
+#include "sdk/ui/PanelsAndDialogs.h"
 
 namespace minihost {
 namespace {
@@ -22,7 +23,7 @@ public:
     using Facet::Facet;
 
     IOpenDocuments* QueryOpenDocuments() const override { return nullptr; }
-    IPanelManager* QueryPanelManager() const override { return nullptr; }
+    IPanelManager* QueryPanelManager() const override { return HandOut<IPanelManager>(&GetBoss()); }
 };
 
 }  // namespace

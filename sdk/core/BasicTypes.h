@@ -37,6 +37,9 @@ using ClassID = IDType<struct ClassKind>;
 using ImplementationID = IDType<struct ImplementationKind>;
 using ServiceID = IDType<struct ServiceKind>;
 using PluginID = IDType<struct PluginKind>;
+using ActionID = IDType<struct ActionKind>;
+using WidgetID = IDType<struct WidgetKind>;
+using PMLocaleId = IDType<struct LocaleKind>;
 
 inline constexpr ClassID kInvalidClass{};
 

@@ -1,5 +1,6 @@
 #include "sdk/core/CAlert.h"
 #include "sdk/core/RunningHost.h"
+#include "sdk/ui/PanelsAndDialogs.h"
 
 #include <cassert>
 
@@ -90,4 +91,9 @@ int16_t CAlert::ModalAlert(const PMString& message, const PMString& button1, con
     K2Vector<PMString> buttons{button1, button2, button3};
     std::erase(buttons, kNullString);
     return RunningHost::Get().ShowAlert(message, buttons);
+}
+
+PMLocaleId WLocaleSetting::GetLocale()
+{
+    return RunningHost::Get().Locale();
 }

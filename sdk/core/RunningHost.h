@@ -9,6 +9,7 @@
 /// There is one at a time, from its construction to its destruction.
 class RunningHost {
 public:
+    virtual ~RunningHost();
     RunningHost(const RunningHost&) = delete;
     RunningHost& operator=(const RunningHost&) = delete;
 
@@ -27,9 +28,9 @@ public:
     virtual ResultCode GlobalError() = 0;
     virtual PMString GlobalErrorText() = 0;
 
+    virtual PMLocaleId Locale() = 0;
     virtual int16_t ShowAlert(const PMString& message, const K2Vector<PMString>& buttons) = 0;
 
 protected:
     RunningHost();
-    ~RunningHost();
 };

@@ -8,8 +8,6 @@
 #include <span>
 #include <string_view>
 
-/// A language of the user interface.
-using PMLocaleId = IDType<struct LocaleKind>;
 inline constexpr PMLocaleId kEnglishLocale{StandInID(1)};
 
 /// Puts an implementation on a boss, under an interface ID.
@@ -29,6 +27,35 @@ struct StringDeclaration {
     std::string_view text;  ///< UTF-8.
 };
 
+/// An action, and the menu entry that invokes it.
+struct ActionDeclaration {
+    ActionID id;
+    ClassID component;  ///< The boss whose `IActionComponent` carries it out.
+    std::string_view menu;
+    std::string_view nameKey;
+};
+
+// The classes of widget.
+inline constexpr ClassID kPanelWidgetBoss{StandInID(0x701)};
+inline constexpr ClassID kTextWidgetBoss{StandInID(0x702)};
+inline constexpr ClassID kValueWidgetBoss{StandInID(0x703)};
+inline constexpr ClassID kCheckBoxWidgetBoss{StandInID(0x704)};
+inline constexpr ClassID kListWidgetBoss{StandInID(0x705)};
+
+struct WidgetDeclaration {
+    WidgetID id;
+    ClassID boss;
+    std::string_view text = {};
+    std::span<const WidgetDeclaration> children = {};
+};
+
+/// A 'VIEW' resource: the widgets of a dialog.
+struct ViewDeclaration {
+    PMLocaleId locale;
+    int32_t id;
+    WidgetDeclaration root;
+};
+
 struct Declarations {
     PluginID id;
     std::string_view name;
@@ -38,4 +65,6 @@ struct Declarations {
     /// Further interfaces for classes that the host already has.
     std::span<const BossDeclaration> bossAdditions;
     std::span<const StringDeclaration> strings;
+    std::span<const ActionDeclaration> actions;
+    std::span<const ViewDeclaration> views;
 };

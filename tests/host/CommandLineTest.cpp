@@ -19,6 +19,7 @@ TEST(CommandLine, PrintsItsAnswers)
         {{"records", "akshiv"}, StartsWith("0x155b2b\n0x155b2a\n")},
         {{"services"},
          HasSubstr("  Akshiv Single-line Composer\nNumbering styles:\n  Hindi - 1, 2, 3, 4...\n")},
+        {{"about"}, "Uivane 1.0: widget and dialog utilities for other plug-ins.\n[OK]\n"},
         {{"--help"}, HasSubstr("records")},
     };
     for (const auto& [arguments, answer] : cases) {

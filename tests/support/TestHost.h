@@ -19,7 +19,7 @@ std::filesystem::path Built(const std::string& file);
 class TestHost : public Host {
 public:
     explicit TestHost(std::initializer_list<const char*> plugInNames = {});
-    ~TestHost() override;
+    ~TestHost();
 
     std::vector<Alert> alerts;
     /// The commands that ran, oldest first.

@@ -1,0 +1,70 @@
+#include "host/SdkLink.h"
+
+#include "host/Host.h"
+
+namespace minihost {
+namespace {
+
+class SdkLink final : public RunningHost {
+public:
+    explicit SdkLink(Host& host) : host_(host) {}
+
+    ISession* Session() override { return Lend<ISession>(&host_.SessionBoss()); }
+
+    IPMUnknown* QueryUtility(PMIID iid) override
+    {
+        return host_.monitor.Admit(Request::Kind::kUtility, iid) ? Referenced(&host_.UtilitiesBoss(), iid)
+                                                                 : nullptr;
+    }
+
+    IObjectModel* Model() override { return &host_.objects; }
+
+    IPMUnknown* CreateObject(ClassID boss, PMIID iid) override
+    {
+        if (!host_.monitor.Admit(Request::Kind::kCreateObject, boss))
+            return nullptr;
+        return Referenced(host_.objects.Create(boss).get(), iid);
+    }
+
+    UIDRef Locate(const IPMUnknown* object) override
+    {
+        const Boss* const boss = Boss::Of(object);
+        return boss ? boss->GetRef() : UIDRef::gNull;
+    }
+
+    ICommand* CreateCommand(ClassID command) override { return host_.commands.Create(command); }
+    ResultCode ProcessCommand(ICommand* command) override { return host_.commands.Process(command); }
+    CommandSequence* BeginSequence() override { return host_.commands.BeginSequence(); }
+    void EndSequence(CommandSequence* sequence) override { host_.commands.EndSequence(sequence); }
+    ResultCode GlobalError() override { return host_.commands.globalError; }
+
+    PMString GlobalErrorText() override
+    {
+        const ResultCode error = GlobalError();
+        return error == kSuccess ? PMString() : PMString(WideString("Error " + std::to_string(error)));
+    }
+
+    PMLocaleId Locale() override { return Host::kLocale; }
+
+    int16_t ShowAlert(const PMString& message, const K2Vector<PMString>& buttons) override
+    {
+        Alert alert{.message = host_.plugIns.Translate(message)};
+        for (const PMString& button : buttons)
+            alert.buttons.push_back(host_.plugIns.Translate(button));
+        if (host_.onAlert)
+            host_.onAlert(alert);
+        return 1;
+    }
+
+private:
+    Host& host_;
+};
+
+}  // namespace
+
+std::unique_ptr<RunningHost> LinkSdkTo(Host& host)
+{
+    return std::make_unique<SdkLink>(host);
+}
+
+}  // namespace minihost

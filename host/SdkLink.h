@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sdk/core/RunningHost.h"
+
+#include <memory>
+
+namespace minihost {
+
+class Host;
+
+/// While the result lives, the SDK's free functions reach `host`.
+std::unique_ptr<RunningHost> LinkSdkTo(Host& host);
+
+}  // namespace minihost
