@@ -1,7 +1,19 @@
 #include "host/Host.h"
 
 #include "host/SdkLink.h"
+#include "host/core/Files.h"
+#include "host/document/Lifecycle.h"
+#include "host/document/OpenDocuments.h"
+#include "host/graphics/Pictures.h"
+#include "host/layout/Import.h"
+#include "host/layout/ItemCommands.h"
+#include "host/layout/Items.h"
+#include "host/layout/Pages.h"
+#include "host/layout/Spreads.h"
 #include "host/text/Composers.h"
+#include "host/text/Lines.h"
+#include "host/text/Stories.h"
+#include "host/text/Styles.h"
 #include "host/ui/UserInterface.h"
 
 namespace minihost {
@@ -10,7 +22,19 @@ Host::Host() : sdkLink_(LinkSdkTo(*this))
 {
     InstallSession(*this);
     InstallFactoryRegistry(*this);
+    InstallFiles(*this);
+    InstallDocuments(*this);
+    InstallLifecycle(*this);
+    InstallPages(*this);
+    InstallSpreads(*this);
+    InstallItems(*this);
+    InstallItemCommands(*this);
+    InstallImport(*this);
+    InstallPictures(*this);
+    InstallStyles(*this);
+    InstallStories(*this);
     InstallComposers(*this);
+    InstallLines(*this);
     InstallUserInterface(*this);
 
     session_ = objects.Create(kSessionBoss);

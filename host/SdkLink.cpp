@@ -1,6 +1,8 @@
 #include "host/SdkLink.h"
 
 #include "host/Host.h"
+#include "host/document/Database.h"
+#include "host/document/ItemTree.h"
 
 namespace minihost {
 namespace {
@@ -42,6 +44,30 @@ public:
     {
         const ResultCode error = GlobalError();
         return error == kSuccess ? PMString() : PMString(WideString("Error " + std::to_string(error)));
+    }
+
+    /// Only documents have preferences.
+    IPMUnknown* QueryPreferences(PMIID iid, const UIDRef& context) override
+    {
+        IDataBase* const database = context.GetDataBase();
+        return database ? database->QueryObject(Document::kWorkspace, iid) : nullptr;
+    }
+
+    PMPoint ParentPointToPasteboard(const UIDRef& object, const PMPoint& point) override
+    {
+        const Item& item = ContentOf(object).ItemAt(object.GetUID());
+        return ToPasteboard(ContentOf(object), item.HoldsPageItems() ? object.GetUID() : item.parent)
+            .Apply(point);
+    }
+
+    PMRect InnerRectToParent(const UIDRef& item, const PMRect& rect) override
+    {
+        return ContentOf(item).ItemAt(item.GetUID()).transform.Apply(rect);
+    }
+
+    PMRect InnerRectToPasteboard(const UIDRef& item, const PMRect& rect) override
+    {
+        return ToPasteboard(ContentOf(item), item.GetUID()).Apply(rect);
     }
 
     PMLocaleId Locale() override { return Host::kLocale; }

@@ -19,6 +19,8 @@ public:
 
     /// Empty when there is no item list.
     UIDList Items() const { return items_.value_or(UIDList()); }
+    /// `UIDRef::gNull` unless the item list has exactly one entry.
+    UIDRef OnlyItem() const { return items_ && items_->Length() == 1 ? items_->GetRef(0) : UIDRef::gNull; }
 
     /// One of the data implementations that the command's row names.
     template <class Implementation>
@@ -39,6 +41,12 @@ struct CommandRow {
     Bindings data;
     Action action;
 };
+
+/// The action of a command whose effect in the host is not known: its data can be inspected, and that is all.
+inline ResultCode KeepDataOnly(Command& /*command*/)
+{
+    return kSuccess;
+}
 
 /// Creates and runs commands, and keeps the open sequences and the global error. There is no undo, and a
 /// refused command leaves the global error alone.

@@ -30,12 +30,6 @@ BossPtr ObjectModel::Create(ClassID boss, const UIDRef& ref)
     return created;
 }
 
-BossPtr ObjectModel::Instantiate(const UIDRef& ref)
-{
-    const IDataBase* const database = ref.GetDataBase();
-    return database ? Create(database->ClassOf(ref.GetUID()), ref) : BossPtr();
-}
-
 void ObjectModel::Complete(Boss& boss)
 {
     const Bindings& bindings = catalogue.classes.at(boss.class_);

@@ -37,8 +37,6 @@ public:
         return Share(created ? created->Find<T>() : nullptr);
     }
 
-    /// The boss of a persistent object; nil when `ref` names none.
-    BossPtr Instantiate(const UIDRef& ref);
     /// Gives a living boss the interfaces that its class has gained since it was built.
     void Complete(Boss& boss);
 

@@ -1,6 +1,7 @@
 #include "host/core/Session.h"
 
 #include "host/Host.h"
+#include "sdk/document/Documents.h"
 #include "sdk/ui/PanelsAndDialogs.h"
 
 namespace minihost {
@@ -22,7 +23,7 @@ class Application : public Facet<IApplication> {
 public:
     using Facet::Facet;
 
-    IOpenDocuments* QueryOpenDocuments() const override { return nullptr; }
+    IOpenDocuments* QueryOpenDocuments() const override { return HandOut<IOpenDocuments>(&GetBoss()); }
     IPanelManager* QueryPanelManager() const override { return HandOut<IPanelManager>(&GetBoss()); }
 };
 

@@ -8,6 +8,9 @@
 /// Throughout the SDK, an operation named `Query…` or `Create…` hands out a reference that the caller
 /// releases; other pointers are lent. A `// slot N` comment gives an operation's position among its
 /// interface's own operations in the host, where that is known.
+///
+/// A parameter called `option` is one for which the plug-ins pass a value whose meaning to the host is not
+/// known to us. The stand-in does not act on it.
 class IPMUnknown {
 public:
     /// Asking any interface for this ID gives the boss itself.

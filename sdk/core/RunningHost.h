@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/core/Commands.h"
+#include "sdk/core/Geometry.h"
 #include "sdk/core/PMString.h"
 #include "sdk/core/Session.h"
 
@@ -27,6 +28,11 @@ public:
     virtual void EndSequence(CommandSequence* sequence) = 0;
     virtual ResultCode GlobalError() = 0;
     virtual PMString GlobalErrorText() = 0;
+
+    virtual IPMUnknown* QueryPreferences(PMIID iid, const UIDRef& context) = 0;
+    virtual PMPoint ParentPointToPasteboard(const UIDRef& object, const PMPoint& point) = 0;
+    virtual PMRect InnerRectToParent(const UIDRef& item, const PMRect& rect) = 0;
+    virtual PMRect InnerRectToPasteboard(const UIDRef& item, const PMRect& rect) = 0;
 
     virtual PMLocaleId Locale() = 0;
     virtual int16_t ShowAlert(const PMString& message, const K2Vector<PMString>& buttons) = 0;

@@ -31,6 +31,44 @@ public:
     virtual UTF32TextChar GetCharacterAt(int32_t index) const = 0;
 };
 
+/// A range that knows its story.
+class TextRange : public RangeData {
+public:
+    TextRange(const ITextModel* story, int32_t start, int32_t length)
+        : RangeData(start, length), story_(story)
+    {
+    }
+
+    /// Whether it lies in the story.
+    bool IsValid() const
+    {
+        return story_ && Start() >= 0 && Length() >= 0 && Length() <= story_->GetTotalLength() - Start();
+    }
+
+private:
+    const ITextModel* story_;
+};
+
+/// Reads a story, a whole character at a time.
+class TextIterator {
+public:
+    TextIterator(const ITextModel* story, int32_t index) : story_(story), index_(index) {}
+
+    UTF32TextChar operator*() const { return story_->GetCharacterAt(index_); }
+
+    TextIterator& operator++()
+    {
+        ++index_;
+        return *this;
+    }
+
+    friend bool operator==(const TextIterator&, const TextIterator&) = default;
+
+private:
+    const ITextModel* story_;
+    int32_t index_;
+};
+
 /// An object that stands for a stretch of a story.
 class IStoryRange : public IPMUnknown {
 public:

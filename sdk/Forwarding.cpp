@@ -1,5 +1,7 @@
 #include "sdk/core/CAlert.h"
 #include "sdk/core/RunningHost.h"
+#include "sdk/document/Documents.h"
+#include "sdk/layout/Items.h"
 #include "sdk/ui/PanelsAndDialogs.h"
 
 #include <cassert>
@@ -78,6 +80,26 @@ ResultCode ErrorUtils::PMGetGlobalErrorCode()
 PMString ErrorUtils::PMGetGlobalErrorString()
 {
     return RunningHost::Get().GlobalErrorText();
+}
+
+IPMUnknown* QueryPreferences(PMIID iid, const UIDRef& context)
+{
+    return RunningHost::Get().QueryPreferences(iid, context);
+}
+
+void TransformParentPointToPasteboard(const IItemTransform* object, PMPoint* point)
+{
+    *point = RunningHost::Get().ParentPointToPasteboard(GetUIDRef(object), *point);
+}
+
+void TransformInnerRectToParent(const IItemGeometry* item, PMRect* rect)
+{
+    *rect = RunningHost::Get().InnerRectToParent(GetUIDRef(item), *rect);
+}
+
+void TransformInnerRectToPasteboard(const IItemGeometry* item, PMRect* rect)
+{
+    *rect = RunningHost::Get().InnerRectToPasteboard(GetUIDRef(item), *rect);
 }
 
 void CAlert::InformationAlert(const PMString& message)

@@ -1,0 +1,41 @@
+#include "host/document/StoryEditing.h"
+
+namespace minihost {
+namespace {
+
+constexpr std::u32string_view kParagraphEnds = U"\n\r";
+
+int32_t ParagraphStart(const Story& story, int32_t index)
+{
+    const size_t previousEnd = std::u32string_view(story.text).substr(0, index).find_last_of(kParagraphEnds);
+    return previousEnd == std::u32string::npos ? 0 : static_cast<int32_t>(previousEnd) + 1;
+}
+
+}  // namespace
+
+int32_t ParagraphEnd(const Story& story, int32_t index)
+{
+    return static_cast<int32_t>(story.text.find_first_of(kParagraphEnds, index));
+}
+
+void ReplaceText(Story& story, int32_t start, int32_t end, std::u32string_view text)
+{
+    const auto length = static_cast<int32_t>(text.size());
+    const int32_t model = start == end && ParagraphStart(story, start) < start ? start - 1 : start;
+    story.text.replace(start, end - start, text);
+    story.formats.Replace(start, end, length, story.formats.RunAt(model).value);
+    story.paragraphStyles.Replace(start, end, length, story.paragraphStyles.RunAt(start).value);
+
+    // Where the ends of two paragraphs have met, the first one's style holds.
+    const int32_t joined = ParagraphStart(story, start + length);
+    StyleParagraphs(story, joined, joined, story.paragraphStyles.RunAt(joined).value);
+}
+
+void StyleParagraphs(Story& story, int32_t start, int32_t end, UID style)
+{
+    story.paragraphStyles.Update(ParagraphStart(story, start),
+                                 ParagraphEnd(story, std::max(start, end - 1)) + 1,
+                                 [style](UID& value) { value = style; });
+}
+
+}  // namespace minihost
