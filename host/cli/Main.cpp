@@ -9,7 +9,7 @@
 namespace minihost::cli {
 namespace {
 
-const std::vector<std::string> kPlugIns = {"akshiv", "uivane"};
+const std::vector<std::string> kPlugIns = {"akshiv", "utilvane", "uivane"};
 
 /// The plug-ins lie beside the program.
 std::filesystem::path ProgramFolder()

@@ -9,7 +9,7 @@ void CommandProcessor::Define(std::initializer_list<CommandRow> rows)
     for (const CommandRow& row : rows) {
         host_.objects.catalogue.Bind(row.id, Facets<Command>());
         host_.objects.catalogue.Bind(row.id, row.data);
-        actions_.emplace(row.id, row.action);
+        actions_[row.id] = row.action;
     }
 }
 

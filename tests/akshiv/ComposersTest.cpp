@@ -50,14 +50,14 @@ TEST_F(Composers, AskNothingOfTheHostForANilRequest)
 template <const ClassID& kBoss>
 Outcome First(Scene& s)
 {
-    return {s.Composer(kBoss).ForwardFirstRequest(&s.request) != 0, s.request.shaped != nullptr};
+    return {s.Composer(kBoss).ForwardFirstRequest(&s.request), s.request.shaped != nullptr};
 }
 
 template <const ClassID& kBoss>
 Outcome Second(Scene& s)
 {
     s.Composer(kHostParagraphComposerBoss).ForwardFirstRequest(&s.request);
-    return {s.Composer(kBoss).ForwardSecondRequest(&s.request) != 0, !s.request.lines.empty()};
+    return {s.Composer(kBoss).ForwardSecondRequest(&s.request), !s.request.lines.empty()};
 }
 
 TEST(FailureSweep, Composers)

@@ -1,5 +1,6 @@
 #include "akshiv/IAKVFacade.h"
-#include "support/FailureSweep.h"
+#include "host/text/Stories.h"
+#include "support/Layout.h"
 
 namespace {
 
@@ -26,14 +27,24 @@ struct ChainFirstLink : Facet<IChainFirstLink> {
     BossPtr next;
 };
 
-struct Scene : TestHost {
-    Scene() : TestHost({"akshiv"})
+/// The middle character of a story.
+struct Middle : Facet<IStoryRange> {
+    using Facet::Facet;
+    ITextModel* QueryStory() const override { return Query<ITextModel>(story).Detach(); }
+    RangeData GetRange() const override { return {1, 1}; }
+    UIDRef story;
+};
+
+struct Scene : Layout {
+    Scene()
     {
-        objects.catalogue.Bind(kStartBoss, Facets<ChainStart>());
+        objects.catalogue.Bind(kStartBoss, Facets<ChainStart, Middle>());
         objects.catalogue.Bind(kMiddleBoss, Facets<ChainFirstLink>());
         objects.catalogue.Bind(kEndBoss,
                                Facets<Facet<IChainSecondLink>, Facet<IChainThirdLink>, Facet<IChainEnd>>());
         start = Query<ChainStart>(objects.Create(kStartBoss));
+        range = FindOn<Middle>(start.get());
+        range->story = StoryRef(box);
         start->next = objects.Create(kMiddleBoss);
         end = start->next->Find<ChainFirstLink>()->next = objects.Create(kEndBoss);
     }
@@ -41,6 +52,8 @@ struct Scene : TestHost {
     InterfacePtr<IAKVFacade> facade = AdoptAs<IAKVFacade>(UtilsBoss::QueryUtils(PMIID{0x155b09}));
     InterfacePtr<ChainStart> start;
     BossPtr end;
+    UIDRef box = TextBox("abc");
+    Middle* range;
 };
 
 struct Facade : testing::Test, Scene {};
@@ -51,6 +64,18 @@ TEST_F(Facade, HandsOutTheEndOfTheChainWithOneReference)
     const InterfacePtr found(facade->QueryChainedInterface(start.get()));
     EXPECT_EQ(found.get(), end->Find(PMIID{0x27e}));
     EXPECT_EQ(objects.CountReferences(), references + 1);
+}
+
+TEST_F(Facade, TheTextCommandGetsACopyOfTheTextEvenIfEmpty)
+{
+    const WideString text("௰");
+    facade->ProcessTextCommand(range, text);
+    EXPECT_EQ(TextOf(box), "a௰c");
+    EXPECT_NE(Last<TextEditData>().edit.text.get(), &text);
+    EXPECT_THAT(Last<TextEditData>().edit.options, ElementsAre(0));
+
+    facade->ProcessTextCommand(range, WideString());
+    EXPECT_EQ(TextOf(box), "ac");
 }
 
 TEST_F(Facade, AsksNothingOfTheHostForANilObject)
@@ -69,6 +94,11 @@ TEST(FailureSweep, Facade)
          [](Scene& s) {
              const InterfacePtr found(s.facade->QueryChainedInterface(s.start.get()));
              return Outcome{bool(found), Boss::Of(found.get()) == s.end.get()};
+         }},
+        {"ProcessTextCommand",
+         [](Scene& s) {
+             s.facade->ProcessTextCommand(s.range, WideString("-"));
+             return Just(s.TextOf(s.box) == "a-c");
          }},
     });
 }

@@ -9,19 +9,19 @@
 
 /// What one run came to. `effect` is read from the host's data, without further requests.
 struct Outcome {
+    /// From an operation's result code or boolean.
+    Outcome(ResultCode result, bool done) : reportedSuccess(result == kSuccess), effect(done) {}
+    Outcome(Bool16 result, bool done) : reportedSuccess(result != 0), effect(done) {}
+    Outcome(bool result, bool done) : reportedSuccess(result), effect(done) {}
+
     bool reportedSuccess;
     bool effect;
 };
 
-/// For an operation that reports nothing.
-inline Outcome Silently(bool effect)
+/// For an operation that reports nothing, or whose answer is its whole effect.
+inline Outcome Just(bool effect)
 {
     return {effect, effect};
-}
-
-inline bool Ok(ResultCode result)
-{
-    return result == kSuccess;
 }
 
 /// `Scene` is a `TestHost`. If it has a `State()`, a run that reports failure must leave that as it was.
@@ -37,7 +37,7 @@ struct SweepRow {
 
 /// Runs the operation with its request number `position` failing. False when it made no such request.
 template <class Scene>
-bool SweepOnce(const SweepRow<Scene>& row, size_t position)
+bool SweepOnce(const SweepRow<Scene>& row, size_t position, std::vector<Request>& doneWithout)
 {
     Scene scene;
     const auto state = [&scene] {
@@ -67,12 +67,13 @@ bool SweepOnce(const SweepRow<Scene>& row, size_t position)
     }
 
     SCOPED_TRACE(testing::Message() << "refusing request " << position << ": " << *failed);
-    EXPECT_EQ(outcome.reportedSuccess, std::ranges::count(row.dispensable, *failed) > 0);
     if (outcome.reportedSuccess) {
-        EXPECT_TRUE(outcome.effect) << "reports success without the effect";
-    } else if (std::ranges::count(row.halfway, *failed) == 0) {
-        EXPECT_FALSE(outcome.effect) << "reports failure but had its effect";
-        EXPECT_TRUE(state() == before) << "reports failure but changed something";
+        EXPECT_THAT(row.dispensable, testing::Contains(*failed)) << "succeeds without it";
+        doneWithout.push_back(*failed);
+    }
+    if (std::ranges::count(row.halfway, *failed) == 0) {
+        EXPECT_EQ(outcome.effect, outcome.reportedSuccess) << "what it reports is not what it did";
+        EXPECT_TRUE(outcome.reportedSuccess || state() == before) << "reports failure but changed something";
     }
     return true;
 }
@@ -82,6 +83,8 @@ void Sweep(std::initializer_list<SweepRow<Scene>> rows)
 {
     for (const SweepRow<Scene>& row : rows) {
         SCOPED_TRACE(row.name);
-        for (size_t position = 0; SweepOnce(row, position); ++position) {}
+        std::vector<Request> doneWithout;
+        for (size_t position = 0; SweepOnce(row, position, doneWithout); ++position) {}
+        EXPECT_THAT(doneWithout, testing::IsSupersetOf(row.dispensable));
     }
 }

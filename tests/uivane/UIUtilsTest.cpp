@@ -164,35 +164,35 @@ TEST(FailureSweep, UIUtils)
     // clang-format off
     Sweep<Scene>({
         {"SetWidgetValue", [](Scene& s) { return Outcome{
-            Ok(s.ui->SetWidgetValue(&s.root, kSlider, 9)), s.At(kSlider).value == 9}; }},
+            s.ui->SetWidgetValue(&s.root, kSlider, 9), s.At(kSlider).value == 9}; }},
         {"EnableWidget", [](Scene& s) { return Outcome{
-            Ok(s.ui->EnableWidget(s.panel, kBox, false)), !s.At(kBox).enabled}; }},
+            s.ui->EnableWidget(s.panel, kBox, false), !s.At(kBox).enabled}; }},
         {"ShowWidget", [](Scene& s) { return Outcome{
-            Ok(s.ui->ShowWidget(s.panel, kBox, false)), !s.At(kBox).visible}; }},
-        {"FindPanelContainer", [](Scene& s) { return Silently(s.ui->FindPanelContainer(kPanel) == s.panel); }},
+            s.ui->ShowWidget(s.panel, kBox, false), !s.At(kBox).visible}; }},
+        {"FindPanelContainer", [](Scene& s) { return Just(s.ui->FindPanelContainer(kPanel) == s.panel); }},
         {"SetWidgetText", [](Scene& s) { return Outcome{
-            s.ui->SetWidgetText(s.panel, kLabel, s.text) != 0, s.At(kLabel).text == PMString("given")}; }},
+            s.ui->SetWidgetText(s.panel, kLabel, s.text), s.At(kLabel).text == PMString("given")}; }},
         {"GetWidgetText", [](Scene& s) { return Outcome{
-            s.ui->GetWidgetText(s.panel, kLabel, s.text) != 0, s.text == PMString("old")}; }},
+            s.ui->GetWidgetText(s.panel, kLabel, s.text), s.text == PMString("old")}; }},
         {"AddListItem", [](Scene& s) { return Outcome{
-            Ok(s.ui->AddListItem(s.panel, kList, s.text)), s.At(kList).entries.back() == s.text}; }},
+            s.ui->AddListItem(s.panel, kList, s.text), s.At(kList).entries.back() == s.text}; }},
         {"AddListItems", [](Scene& s) { return Outcome{
-            Ok(s.ui->AddListItems(s.panel, kList, {s.text, s.text})), s.At(kList).entries.size() == 4}; }},
+            s.ui->AddListItems(s.panel, kList, {s.text, s.text}), s.At(kList).entries.size() == 4}; }},
         {"ClearList", [](Scene& s) { return Outcome{
-            Ok(s.ui->ClearList(s.panel, kList)), s.At(kList).entries.empty()}; }},
+            s.ui->ClearList(s.panel, kList), s.At(kList).entries.empty()}; }},
         {"SelectListItemByText", [](Scene& s) { return Outcome{
-            Ok(s.ui->SelectListItemByText(s.panel, kList, PMString("a"))), s.At(kList).selected == 0}; }},
+            s.ui->SelectListItemByText(s.panel, kList, PMString("a")), s.At(kList).selected == 0}; }},
         {"SelectListItem", [](Scene& s) { return Outcome{
-            Ok(s.ui->SelectListItem(s.panel, kList, 0)), s.At(kList).selected == 0}; }},
+            s.ui->SelectListItem(s.panel, kList, 0), s.At(kList).selected == 0}; }},
         {"GetSelectedListIndex", [](Scene& s) { return Outcome{
-            Ok(s.ui->GetSelectedListIndex(s.panel, kList, &s.index)), s.index == 1}; }},
+            s.ui->GetSelectedListIndex(s.panel, kList, &s.index), s.index == 1}; }},
         {"GetSelectedListText", [](Scene& s) { return Outcome{
-            Ok(s.ui->GetSelectedListText(s.panel, kList, s.text)), s.text == PMString("b")}; }},
-        {"FindWidgetView", [](Scene& s) { return Silently(s.ui->FindWidgetView(s.panel, kList) != nullptr); }},
+            s.ui->GetSelectedListText(s.panel, kList, s.text), s.text == PMString("b")}; }},
+        {"FindWidgetView", [](Scene& s) { return Just(s.ui->FindWidgetView(s.panel, kList) != nullptr); }},
         {"OpenDialogFromResource", [](Scene& s) { return Outcome{
-            Ok(s.ui->OpenDialogFromResource(kDialogOwner, 100, 0)), !s.Dialogs().empty()}; }},
+            s.ui->OpenDialogFromResource(kDialogOwner, 100, 0), !s.Dialogs().empty()}; }},
         {"SetCheckState", [](Scene& s) { return Outcome{
-            Ok(s.ui->SetCheckState(s.panel, kBox, 1)), s.At(kBox).checkState == State::kOn}; }},
+            s.ui->SetCheckState(s.panel, kBox, 1), s.At(kBox).checkState == State::kOn}; }},
     });
     // clang-format on
 }
