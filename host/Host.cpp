@@ -2,14 +2,18 @@
 
 #include "host/SdkLink.h"
 #include "host/core/Files.h"
+#include "host/core/Streams.h"
 #include "host/document/Lifecycle.h"
 #include "host/document/OpenDocuments.h"
+#include "host/graphics/Export.h"
 #include "host/graphics/Pictures.h"
+#include "host/graphics/Snapshot.h"
 #include "host/layout/Import.h"
 #include "host/layout/ItemCommands.h"
 #include "host/layout/Items.h"
 #include "host/layout/Pages.h"
 #include "host/layout/Spreads.h"
+#include "host/scripting/Scripting.h"
 #include "host/text/Composers.h"
 #include "host/text/Lines.h"
 #include "host/text/Stories.h"
@@ -23,6 +27,7 @@ Host::Host() : sdkLink_(LinkSdkTo(*this))
     InstallSession(*this);
     InstallFactoryRegistry(*this);
     InstallFiles(*this);
+    InstallStreams(*this);
     InstallDocuments(*this);
     InstallLifecycle(*this);
     InstallPages(*this);
@@ -35,6 +40,9 @@ Host::Host() : sdkLink_(LinkSdkTo(*this))
     InstallStories(*this);
     InstallComposers(*this);
     InstallLines(*this);
+    InstallSnapshots(*this);
+    InstallExport(*this);
+    InstallScripting(*this);
     InstallUserInterface(*this);
 
     session_ = objects.Create(kSessionBoss);
@@ -51,6 +59,8 @@ Host::~Host()
 void Host::ShutDown()
 {
     monitor = {};
+    if (application_)
+        Scripting::Of(*this).DropProviders();
     utilities_ = {};
     application_ = {};
     session_ = {};

@@ -6,7 +6,7 @@
 #include "host/core/PlugInLoader.h"
 #include "host/core/ServiceRegistry.h"
 #include "host/core/Session.h"
-#include "sdk/core/RunningHost.h"
+#include "sdk/RunningHost.h"
 
 namespace minihost {
 

@@ -1,8 +1,10 @@
 #include "host/SdkLink.h"
 
 #include "host/Host.h"
+#include "host/core/Streams.h"
 #include "host/document/Database.h"
 #include "host/document/ItemTree.h"
+#include "host/graphics/Snapshot.h"
 
 namespace minihost {
 namespace {
@@ -23,9 +25,7 @@ public:
 
     IPMUnknown* CreateObject(ClassID boss, PMIID iid) override
     {
-        if (!host_.monitor.Admit(Request::Kind::kCreateObject, boss))
-            return nullptr;
-        return Referenced(host_.objects.Create(boss).get(), iid);
+        return Referenced(host_.objects.CreateOnRequest(boss).get(), iid);
     }
 
     UIDRef Locate(const IPMUnknown* object) override
@@ -68,6 +68,25 @@ public:
     PMRect InnerRectToPasteboard(const UIDRef& item, const PMRect& rect) override
     {
         return ToPasteboard(ContentOf(item), item.GetUID()).Apply(rect);
+    }
+
+    IPMStream* CreateFileStream(const IDFile& file, uint32_t mode, uint32_t fileType,
+                                uint32_t creator) override
+    {
+        auto stream = OpenFileStream(host_, file);
+        if (stream)
+            stream->options = {mode, fileType, creator};
+        return stream.Detach();
+    }
+
+    IPMStream* CreateBufferStream(std::string& buffer) override
+    {
+        return OpenBufferStream(host_, buffer).Detach();
+    }
+
+    ISnapshot* CreateSnapshot(const SnapshotUtils::Settings& settings) override
+    {
+        return Snapshot::Take(host_, settings).Detach();
     }
 
     PMLocaleId Locale() override { return Host::kLocale; }

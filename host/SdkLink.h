@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/core/RunningHost.h"
+#include "sdk/RunningHost.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
+#include "sdk/RunningHost.h"
 #include "sdk/core/CAlert.h"
-#include "sdk/core/RunningHost.h"
 #include "sdk/document/Documents.h"
 #include "sdk/layout/Items.h"
 #include "sdk/ui/PanelsAndDialogs.h"
@@ -100,6 +100,17 @@ void TransformInnerRectToParent(const IItemGeometry* item, PMRect* rect)
 void TransformInnerRectToPasteboard(const IItemGeometry* item, PMRect* rect)
 {
     *rect = RunningHost::Get().InnerRectToPasteboard(GetUIDRef(item), *rect);
+}
+
+IPMStream* StreamUtil::CreateFileStreamWrite(const IDFile& file, uint32_t mode, uint32_t fileType,
+                                             uint32_t creator)
+{
+    return RunningHost::Get().CreateFileStream(file, mode, fileType, creator);
+}
+
+IPMStream* StreamUtil::CreateBufferStream(std::string& buffer)
+{
+    return RunningHost::Get().CreateBufferStream(buffer);
 }
 
 void CAlert::InformationAlert(const PMString& message)

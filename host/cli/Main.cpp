@@ -1,6 +1,7 @@
 #include "host/cli/Numbering.h"
-#include "host/ui/UserInterface.h"
-#include "uivane/UivaneIDs.h"
+#include "host/cli/SampleDocument.h"
+#include "host/cli/Script.h"
+#include "host/cli/Tour.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,7 +12,7 @@ namespace {
 
 const std::vector<std::string> kPlugIns = {"akshiv", "utilvane", "uivane"};
 
-/// The plug-ins lie beside the program.
+/// The plug-ins and the sample's picture lie beside the program.
 std::filesystem::path ProgramFolder()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -31,10 +32,17 @@ void PrintAlert(const Alert& alert)
         std::cout << '[' << button << "]\n";
 }
 
-void ShowAboutBox(Host& host)
+UIDRef OpenSample(Host& host)
 {
-    if (!InvokeAction(host, kKTWUIAboutActionID))
-        throw std::runtime_error("no plug-in handles the about action");
+    return BuildSampleDocument(host, ProgramFolder() / "sample.png");
+}
+
+void PrintScriptAnswer(Host& host, const std::string& object, const std::string& member,
+                       const std::vector<std::string>& arguments)
+{
+    OpenSample(host);
+    if (const std::string answer = SendScriptRequest(host, object, member, arguments); !answer.empty())
+        std::cout << answer << '\n';
 }
 
 int Run(int argc, char** argv)
@@ -58,6 +66,16 @@ int Run(int argc, char** argv)
     number->add_option("style", style, "The first word of the style's name, such as Tamil")->required();
     number->add_option("numbers", numbers, "32-bit integers")->required();
 
+    std::string object;
+    std::string member;
+    std::vector<std::string> arguments;
+    auto* const script =
+        app.add_subcommand("script", "Send one script request, with the sample document in front");
+    script->add_option("object", object, "An accessor property, such as docUtils or exportUtils")->required();
+    script->add_option("member", member, "A property or method, such as greeting or exportDocument")
+        ->required();
+    script->add_option("arguments", arguments, "The method's arguments");
+
     auto* const about = app.add_subcommand("about", "Show Uivane's about box");
 
     CLI11_PARSE(app, argc, argv);
@@ -76,10 +94,12 @@ int Run(int argc, char** argv)
         PrintServices(host);
     else if (*number)
         PrintNumbers(host, style, numbers);
+    else if (*script)
+        PrintScriptAnswer(host, object, member, arguments);
     else if (*about)
         ShowAboutBox(host);
     else
-        PrintEveryStyle(host);
+        Tour(host, OpenSample(host));
     return EXIT_SUCCESS;
 }
 

@@ -64,14 +64,4 @@ void PrintNumbers(Host& host, const std::string& style, const std::vector<std::s
     std::cout << lines;
 }
 
-void PrintEveryStyle(Host& host)
-{
-    for (const Boss* provider : host.Services().ProvidersOf(kNumberingStyleService)) {
-        std::cout << FirstWord(host.Services().NameOf(*provider)) << ':';
-        for (const int32_t number : {9, 10, 11, 100})
-            std::cout << ' ' << Convert(*provider->Find<INumberConverter>(), number);
-        std::cout << '\n';
-    }
-}
-
 }  // namespace minihost::cli

@@ -11,6 +11,4 @@ void PrintServices(Host& host);
 /// `style` is the first word of a numbering style's name.
 void PrintNumbers(Host& host, const std::string& style, const std::vector<std::string>& numbers);
 
-void PrintEveryStyle(Host& host);
-
 }  // namespace minihost::cli

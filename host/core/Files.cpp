@@ -4,6 +4,7 @@
 #include "host/core/Owned.h"
 
 #include <glib.h>
+#include <unistd.h>
 
 namespace minihost {
 namespace {
@@ -54,16 +55,23 @@ std::optional<std::string> ReadFile(const fs::path& path)
 
 ResultCode ReplaceFile(const Host& host, const fs::path& path, std::string_view content)
 {
-    if (path.empty() || !host.monitor.Admit(Request::Kind::kWriteFile))
+    if (path.empty() || !host.monitor.Admit(Request::Kind::kWrite))
         return kFileError;
 
-    // The content goes to a new file that is then renamed, which must replace neither a link nor a device.
+    // The content goes to a new file that is then renamed. That must not replace a link, a device or a file
+    // that is read-only, nor open a private file to others.
     std::error_code error;
     const fs::path target = fs::weakly_canonical(path, error);
-    if (error || (fs::exists(target, error) && !fs::is_regular_file(target, error)))
+    if (error)
         return kFileError;
-    return g_file_set_contents(target.c_str(), content.data(), std::ssize(content), nullptr) ? kSuccess
-                                                                                             : kFileError;
+    const fs::file_status earlier = fs::status(target, error);
+    if (fs::exists(earlier) && (!fs::is_regular_file(earlier) || access(target.c_str(), W_OK) != 0))
+        return kFileError;
+    constexpr int kNewFileMode = 0666;
+    const int mode = fs::exists(earlier) ? static_cast<int>(earlier.permissions()) : kNewFileMode;
+    const bool written = g_file_set_contents_full(target.c_str(), content.data(), std::ssize(content),
+                                                  G_FILE_SET_CONTENTS_CONSISTENT, mode, nullptr);
+    return written ? kSuccess : kFileError;
 }
 
 void InstallFiles(Host& host)

@@ -6,6 +6,7 @@
 
 namespace minihost {
 
+class Boss;
 class Command;
 
 // The stand-in's own error codes.
@@ -24,7 +25,7 @@ struct Request {
         kCreateCommand,   ///< A new command.
         kProcessCommand,  ///< Running a command.
         kBeginSequence,   ///< A command sequence.
-        kWriteFile,       ///< Writing to a file.
+        kWrite,           ///< Writing a file, or a picture to a stream.
     };
 
     Kind kind;
@@ -40,6 +41,8 @@ public:
     std::function<bool(const Request&)> watcher;
     /// Sees every command, with its data, just before it runs.
     std::function<void(Command&)> commandWatcher;
+    /// Sees every boss that is made at a plug-in's request, such as a stream or a snapshot.
+    std::function<void(Boss&)> objectWatcher;
 
     bool Admit(Request::Kind kind, uint32_t id = 0) const { return !watcher || watcher({kind, id}); }
 

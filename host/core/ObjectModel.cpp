@@ -1,5 +1,7 @@
 #include "host/core/ObjectModel.h"
 
+#include "host/Host.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -27,6 +29,14 @@ BossPtr ObjectModel::Create(ClassID boss, const UIDRef& ref)
         return {};
     BossPtr created = Share(new Boss(host_, boss, ref));
     Complete(*created);
+    return created;
+}
+
+BossPtr ObjectModel::CreateOnRequest(ClassID boss)
+{
+    BossPtr created = host_.monitor.Admit(Request::Kind::kCreateObject, boss) ? Create(boss) : BossPtr();
+    if (created && host_.monitor.objectWatcher)
+        host_.monitor.objectWatcher(*created);
     return created;
 }
 

@@ -28,13 +28,20 @@ public:
 
     /// Nil for an unknown class.
     BossPtr Create(ClassID boss, const UIDRef& ref = UIDRef::gNull);
+    /// `Create` at a plug-in's request, which the monitor sees and may refuse.
+    BossPtr CreateOnRequest(ClassID boss);
 
-    /// An interface or implementation of a new boss; nil when the class is unknown or lacks it.
+    /// These two give an interface or implementation of the new boss; nil when it lacks that.
     template <class T>
     InterfacePtr<T> Make(ClassID boss)
     {
-        const BossPtr created = Create(boss);
-        return Share(created ? created->Find<T>() : nullptr);
+        return Share(FindOn<T>(Create(boss).get()));
+    }
+
+    template <class T>
+    InterfacePtr<T> MakeOnRequest(ClassID boss)
+    {
+        return Share(FindOn<T>(CreateOnRequest(boss).get()));
     }
 
     /// Gives a living boss the interfaces that its class has gained since it was built.

@@ -37,6 +37,7 @@ public:
     /// Throws `LoadError`, and the host is then as it was.
     const LoadedPlugIn& Load(const std::filesystem::path& file);
 
+    const std::deque<LoadedPlugIn>& Loaded() const { return loaded_; }
     /// Nil when no such plug-in is loaded.
     const Declarations* FindPlugIn(PluginID id) const;
 

@@ -38,6 +38,7 @@ using ImplementationID = IDType<struct ImplementationKind>;
 using ServiceID = IDType<struct ServiceKind>;
 using PluginID = IDType<struct PluginKind>;
 using ActionID = IDType<struct ActionKind>;
+using ScriptID = IDType<struct ScriptKind>;
 using WidgetID = IDType<struct WidgetKind>;
 using PMLocaleId = IDType<struct LocaleKind>;
 

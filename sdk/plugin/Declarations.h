@@ -27,6 +27,32 @@ struct StringDeclaration {
     std::string_view text;  ///< UTF-8.
 };
 
+/// The one parameter of a method. A method without one leaves it blank.
+struct ScriptParameterDeclaration {
+    ScriptID id;
+    std::string_view name;
+    bool isList = false;  ///< Of strings; otherwise it is one string.
+};
+
+struct ScriptMemberDeclaration {
+    enum class Kind { kProperty, kMethod };
+
+    Kind kind;
+    ScriptID id;
+    std::string_view name;
+    ScriptParameterDeclaration parameter = {};
+};
+
+/// A type of script object, which scripts reach through an accessor property of the application.
+struct ScriptObjectDeclaration {
+    ScriptID type;
+    std::string_view name;
+    ScriptID accessor;
+    std::string_view accessorName;
+    ClassID provider;  ///< The boss that answers for the accessor, the lookups and the members.
+    std::span<const ScriptMemberDeclaration> members;
+};
+
 /// An action, and the menu entry that invokes it.
 struct ActionDeclaration {
     ActionID id;
@@ -65,6 +91,7 @@ struct Declarations {
     /// Further interfaces for classes that the host already has.
     std::span<const BossDeclaration> bossAdditions;
     std::span<const StringDeclaration> strings;
+    std::span<const ScriptObjectDeclaration> scriptObjects;
     std::span<const ActionDeclaration> actions;
     std::span<const ViewDeclaration> views;
 };

@@ -1,4 +1,4 @@
-#include "support/TestHost.h"
+#include "support/Exports.h"
 
 namespace {
 
@@ -20,6 +20,8 @@ TEST(CommandLine, PrintsItsAnswers)
         {{"services"},
          HasSubstr("  Akshiv Single-line Composer\nNumbering styles:\n  Hindi - 1, 2, 3, 4...\n")},
         {{"about"}, "Uivane 1.0: widget and dialog utilities for other plug-ins.\n[OK]\n"},
+        {{"script", "docUtils", "identify"}, "KYTDocUtils\n"},
+        {{"script", "textUtils", "greeting"}, "Hello back to you\n"},
         {{"--help"}, HasSubstr("records")},
     };
     for (const auto& [arguments, answer] : cases) {
@@ -36,6 +38,11 @@ TEST(CommandLine, RefusesInOneLine)
         {{"number", "Hindi", "1", "2147483648"}, "'2147483648'"},
         {{"number", "Hindi"}, "numbers"},
         {{"records", "../akshiv"}, "unknown plug-in"},
+        {{"script", "nothing", "greeting"}, "'nothing'"},
+        {{"script", "exportUtils", "identify"}, "'identify'"},
+        {{"script", "exportUtils", "exportDocument"}, "one argument"},
+        {{"script", "exportUtils", "exportDocument", "absent/out.pdf"}, "cannot be read or written"},
+        {{"script", "exportUtils", "exportPageAsJPEG", "out.jpg", "3", "0", "0"}, "result 1"},
         {{"dance"}, "dance"},
     };
     for (const auto& [arguments, cause] : cases) {
@@ -45,6 +52,28 @@ TEST(CommandLine, RefusesInOneLine)
         EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
         EXPECT_EQ(result.out, "");
     }
+}
+
+TEST(CommandLine, TheMainJobExportsAPageWithTwelveScripts)
+{
+    const TempFolder folder;
+    const ProgramResult result = Minihost({}, folder);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, testing::AllOf(HasSubstr("௨௦௨௬"), HasSubstr("checked"), HasSubstr("[OK]")));
+    EXPECT_EQ(PictureSize(folder.Path("out/sample.jpg")), std::pair(612, 792));
+
+    const std::string text = PDFText(folder.Path("out/sample.pdf"));
+    for (const char* ten : {"१०", "১০", "༡༠", "੧੦", "೧೦", "౧౦", "௰", "୧୦", "૧૦", "൰", "១០", "๑๐"})
+        EXPECT_THAT(text, HasSubstr(ten));
+}
+
+TEST(CommandLine, TheMainJobFailsWhenAStepDoes)
+{
+    const TempFolder folder;
+    std::filesystem::create_directories(folder.Path("out/sample.pdf"));
+    const ProgramResult result = Minihost({}, folder);
+    EXPECT_NE(result.status, 0);
+    EXPECT_THAT(result.err, HasSubstr("exportDocument"));
 }
 
 }  // namespace

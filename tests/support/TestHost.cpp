@@ -106,6 +106,6 @@ std::ostream& minihost::operator<<(std::ostream& out, const Request& request)
 {
     static constexpr const char* kKinds[] = {"query",    "instantiation", "utility",
                                              "hand-out", "new object",    "new command",
-                                             "command",  "sequence",      "file"};
+                                             "command",  "sequence",      "write"};
     return out << kKinds[static_cast<int>(request.kind)] << ' ' << Hex(PMIID(request.id));
 }

@@ -1,5 +1,6 @@
 // The rules that hold across the utilities.
 
+#include "host/ui/UserInterface.h"
 #include "support/Layout.h"
 
 namespace {
@@ -21,6 +22,13 @@ TEST_F(Conventions, TheFixedInterfaceIDsLeadToTheirUtilities)
     EXPECT_EQ(UtilitiesBoss().Find(PMIID{0x15540f}), copyUtils.get());
     EXPECT_TRUE(Query<I_KYT_CurlUtils>(docUtils));
     EXPECT_TRUE(Query<I_KYT_MacFileUtils>(docUtils));
+}
+
+TEST_F(Conventions, AnotherPlugInReachesThemThroughTheHost)
+{
+    plugIns.Load(Built("example.so"));
+    ASSERT_TRUE(InvokeAction(*this, ActionID{0xe8a}));
+    EXPECT_EQ(TextOf(doc.WithUID(TopLevelItems(Content(), Content().spreads[0]).back())), "Proof");
 }
 
 TEST_F(Conventions, ANullArgumentFailsWithoutAskingTheHost)

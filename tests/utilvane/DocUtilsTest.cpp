@@ -114,7 +114,7 @@ TEST_F(DocUtils, AFailedSaveKeepsTheEarlierFileAndTheDocumentOpen)
 
     const std::string earlier = folder.Read("a.json");
     Frame();
-    Refuse({Request::Kind::kWriteFile});
+    Refuse({Request::Kind::kWrite});
     EXPECT_EQ(docUtils->CloseDocument(doc, true), kFileError);
     EXPECT_TRUE(docUtils->IsDocumentOpen(doc));
     EXPECT_EQ(folder.Read("a.json"), earlier);

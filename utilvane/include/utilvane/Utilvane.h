@@ -17,6 +17,7 @@
 #include "utilvane/I_KYT_CopyUtils.h"
 #include "utilvane/I_KYT_CurlUtils.h"
 #include "utilvane/I_KYT_DocUtils.h"
+#include "utilvane/I_KYT_ExportUtils.h"
 #include "utilvane/I_KYT_MacFileUtils.h"
 #include "utilvane/I_KYT_PageItemUtils.h"
 #include "utilvane/I_KYT_PageUtils.h"

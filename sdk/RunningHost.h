@@ -4,6 +4,7 @@
 #include "sdk/core/Geometry.h"
 #include "sdk/core/PMString.h"
 #include "sdk/core/Session.h"
+#include "sdk/graphics/SnapshotUtils.h"
 
 /// What the SDK's free functions forward to. The host implements it; plug-ins never name it.
 ///
@@ -33,6 +34,11 @@ public:
     virtual PMPoint ParentPointToPasteboard(const UIDRef& object, const PMPoint& point) = 0;
     virtual PMRect InnerRectToParent(const UIDRef& item, const PMRect& rect) = 0;
     virtual PMRect InnerRectToPasteboard(const UIDRef& item, const PMRect& rect) = 0;
+
+    virtual IPMStream* CreateFileStream(const IDFile& file, uint32_t mode, uint32_t fileType,
+                                        uint32_t creator) = 0;
+    virtual IPMStream* CreateBufferStream(std::string& buffer) = 0;
+    virtual ISnapshot* CreateSnapshot(const SnapshotUtils::Settings& settings) = 0;
 
     virtual PMLocaleId Locale() = 0;
     virtual int16_t ShowAlert(const PMString& message, const K2Vector<PMString>& buttons) = 0;

@@ -1,0 +1,196 @@
+#include "akshiv/AkshivIDs.h"
+#include "host/core/Streams.h"
+#include "host/graphics/Export.h"
+#include "host/graphics/Snapshot.h"
+#include "support/Exports.h"
+#include "support/Layout.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr SnapshotUtils::SSJPEGQuality kBest{3};
+
+/// Each page has a word on it. The first is composed through Akshiv.
+struct Scene : Layout {
+    Scene()
+    {
+        const UID style = AddStyle({.name = "Routed", .composer = kAKVParagraphComposerBoss});
+        styleUtils->ApplyStyleToRange(TextBox("first"), 0, 0, style, kParagraphStrandBoss, 0, 0, 0);
+        TextBox("second", {700, 10, 900, 90});
+        TextBox("third", {10, 10, 200, 90}, /*spread=*/1);
+        ran.clear();
+    }
+
+    ResultCode ItemAsJPEG(const UIDRef& item, PMReal scale = 1, PMReal resolution = 72) const
+    {
+        return exportUtils->ExportItemAsJPEGFile(item, file, scale, resolution, 0, 0, 0, kBest);
+    }
+
+    std::string State() const { return folder.Read("out"); }
+    bool Wrote(std::string_view start) const { return State().starts_with(start); }
+
+    InterfacePtr<I_KYT_ExportUtils> exportUtils =
+        AdoptAs<I_KYT_ExportUtils>(UtilsBoss::QueryUtils(PMIID{0x155401}));
+    InterfacePtr<IDocumentRoot> root = Query<IDocumentRoot>(doc);
+    UIDRef frame = Frame({10, 10, 110, 60});
+    std::string path = folder.Write("out", "earlier");
+    IDFile file = File("out");
+};
+
+struct ExportUtils : testing::Test, Scene {
+    std::vector<int> ColourAt(int x, int y) const
+    {
+        const Bitmap bitmap = ReadPicture(path);
+        const guchar* pixel = gdk_pixbuf_get_pixels(bitmap.get())
+                              + ptrdiff_t{y} * gdk_pixbuf_get_rowstride(bitmap.get()) + ptrdiff_t{x} * 3;
+        return {pixel, pixel + 3};
+    }
+
+    static auto IsAbout(int red, int green, int blue)
+    {
+        const auto about = [](int value) {
+            return testing::AllOf(testing::Ge(value - 8), testing::Le(value + 8));
+        };
+        return ElementsAre(about(red), about(green), about(blue));
+    }
+};
+
+TEST_F(ExportUtils, ADocumentIsExportedByItsFirstPageAlone)
+{
+    UIDList all(doc.GetDataBase(), AllPages(Content()));
+    docUtils->SetDocumentName(doc, PMString("Named"));
+    ASSERT_EQ(exportUtils->ExportDocumentRef(doc, &file, 0, &all, 9), 0);
+    EXPECT_THAT(PDFText(path), testing::MatchesRegex("\\s*first\n\f"));
+    EXPECT_EQ(Last<ExportContentData>().pages, UIDList(PageRef(0)));
+    EXPECT_EQ(Last<ExportContentData>().name, "Named");
+    EXPECT_THAT(Last<ExportOptionsData>().options, ElementsAre(2));
+
+    RaiseErrorInNextCommand();
+    EXPECT_EQ(exportUtils->ExportDocument(root.get(), &file, 5, nullptr, 0), kPendingError);
+    EXPECT_THAT(Last<ExportOptionsData>().options, ElementsAre(2, 5));
+}
+
+TEST_F(ExportUtils, TheSecondOutputCommandWritesEveryPageIfTheFirstSucceeds)
+{
+    commands.globalError = kPendingError;  // It is not consulted.
+    ASSERT_EQ(exportUtils->RunOutputCommands(root.get(), &file), 0);
+    EXPECT_THAT(PDFText(path), testing::MatchesRegex("\\s*first\n\f\\s*second\n\f\\s*third\n\f"));
+    EXPECT_THAT(ran[0]->Data<FirstOutputData>().options, ElementsAre(17, 29));
+    EXPECT_THAT(Last<SecondOutputData>().options, ElementsAre(1, 0));
+
+    Refuse(Running(kFirstOutputCmdBoss));
+    EXPECT_EQ(exportUtils->RunOutputCommands(root.get(), &file), kRefusedByWatcher);
+}
+
+TEST_F(ExportUtils, APageShowsItsPicturesClippedAndWithTheirOpacity)
+{
+    const UIDRef solid = Frame({610, 200, 710, 300}), faded = Frame({610, 400, 710, 500});
+    pictureUtils->ReplaceFrameImage(0, solid, PictureFile("a.png", 300, 300, 0xff8000));
+    pictureUtils->ReplaceFrameImage(0, faded, PictureFile("b.jpg", 300, 300, 0x0000ff));
+    pictureUtils->SetOpacity(UIDList(faded), 25);
+
+    ASSERT_EQ(exportUtils->ExportPageAsJPEG(doc, file, 1, 0, 3), 0);
+    EXPECT_EQ(PictureSize(path), std::pair(600, 800));
+    EXPECT_THAT(ColourAt(60, 250), IsAbout(255, 128, 0));
+    EXPECT_THAT(ColourAt(160, 250), IsAbout(255, 255, 255));
+    EXPECT_THAT(ColourAt(60, 450), IsAbout(191, 191, 255));
+
+    std::filesystem::remove(folder.Path("a.png"));
+    EXPECT_EQ(exportUtils->ExportPageAsJPEG(doc, file, 1, 0, 3), kFileError)
+        << "rather than a page with a hole";
+    EXPECT_EQ(exportUtils->ExportPageAsJPEG(doc, file, 0, 0, 3), 0);
+}
+
+TEST_F(ExportUtils, ThePixelsAreSizeTimesScaleTimesResolution)
+{
+    ASSERT_EQ(ItemAsJPEG(frame, 1.5, 144), 0);
+    EXPECT_EQ(PictureSize(path), std::pair(300, 150));
+}
+
+TEST_F(ExportUtils, TheSnapshotAndTheFileGetTheirFixedValues)
+{
+    std::vector<BossPtr> made;
+    monitor.objectWatcher = [&](Boss& boss) { made.push_back(Share(&boss)); };
+    ASSERT_EQ(exportUtils->ExportDocPageAsJPEG(root.get(), file, 2, 11, 1), 0);
+
+    const Snapshot& snapshot = *made.at(1)->Find<Snapshot>();
+    EXPECT_EQ(snapshot.settings, (SnapshotUtils::Settings{PageRef(2), 1, 1, 72, 72, 0, 11, 0, 0, 0,
+                                                          SnapshotUtils::Transparencies{3}, 7, 1, 0}));
+    EXPECT_THAT(snapshot.options, ElementsAre(0, 1));
+    EXPECT_THAT(made.at(2)->Find<FileStream>()->options, ElementsAre(10, 0x4a504547, 0x6f676c65));
+}
+
+TEST_F(ExportUtils, AFailedSnapshotNeitherSpoilsNorCreatesAFile)
+{
+    for (const PMReal scale : {0.0, -1.0, 1e4, 1e300, PMReal{NAN}})
+        EXPECT_EQ(ItemAsJPEG(frame, scale), kBadInput) << scale;
+    EXPECT_EQ(ItemAsJPEG(UIDRef::gNull), kBadInput);
+    EXPECT_EQ(exportUtils->ExportPageAsJPEG(doc, file, 3, 0, 0), 1);
+    EXPECT_EQ(State(), "earlier");
+
+    file = File("fresh");
+    EXPECT_EQ(ItemAsJPEG(doc), kBadInput);
+    EXPECT_FALSE(folder.Has("fresh"));
+}
+
+TEST_F(ExportUtils, AFileThatCannotBeWrittenIsReported)
+{
+    for (const IDFile& bad : {File("absent/out"), File(""), IDFile(), IDFile(PMString("/dev/full"))}) {
+        EXPECT_EQ(exportUtils->ExportPageAsJPEG(doc, bad, 0, 0, 0), 1);
+        EXPECT_EQ(exportUtils->ExportDocument(root.get(), &bad, 0, nullptr, 0), kFileError);
+    }
+}
+
+TEST_F(ExportUtils, TheCallersStreamStaysOpen)
+{
+    const auto stream = OpenFileStream(*this, file);
+    ASSERT_EQ(exportUtils->ExportItemAsJPEGStream(frame, stream.get(), 1, 72, 0, 0, 0, kBest), 0);
+    EXPECT_TRUE(stream->isOpen);
+    stream->Close();
+    EXPECT_EQ(PictureSize(path), std::pair(100, 50));
+}
+
+TEST_F(ExportUtils, NilArgumentsFailWithoutAskingTheHost)
+{
+    const auto requests = RequestsOf([&] {
+        EXPECT_THAT((std::vector{
+                        exportUtils->ExportDocumentRef(UIDRef::gNull, &file, 0, nullptr, 0),
+                        exportUtils->ExportDocumentRef(doc.WithUID(UID{9999}), &file, 0, nullptr, 0),
+                        exportUtils->ExportDocument(nullptr, &file, 0, nullptr, 0),
+                        exportUtils->ExportDocument(root.get(), nullptr, 0, nullptr, 0),
+                        exportUtils->ExportItemAsJPEGStream(frame, nullptr, 1, 72, 0, 0, 0, kBest),
+                        exportUtils->ExportDocPageAsJPEG(nullptr, file, 0, 0, 0),
+                        exportUtils->RunOutputCommands(nullptr, &file),
+                        exportUtils->RunOutputCommands(root.get(), nullptr),
+                    }),
+                    testing::Each(1));
+    });
+    EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST(FailureSweep, ExportUtils)
+{
+    // clang-format off
+    Sweep<Scene>({
+        {"ExportDocumentRef", [](Scene& s) { return Outcome{
+            s.exportUtils->ExportDocumentRef(s.doc, &s.file, 0, nullptr, 0), s.Wrote("%PDF")}; }},
+        {"ExportDocument", [](Scene& s) { return Outcome{
+            s.exportUtils->ExportDocument(s.root.get(), &s.file, 1, nullptr, 0), s.Wrote("%PDF")}; }},
+        {"ExportItemAsJPEGFile", [](Scene& s) { return Outcome{s.ItemAsJPEG(s.frame), s.Wrote("\xff\xd8")}; }},
+        {"ExportItemAsJPEGStream", [](Scene& s) {
+            std::string jpeg;
+            const auto stream = OpenBufferStream(s, jpeg);
+            return Outcome{s.exportUtils->ExportItemAsJPEGStream(s.frame, stream.get(), 1, 72, 0, 0, 0, kBest),
+                           !jpeg.empty()}; }},
+        {"ExportDocPageAsJPEG", [](Scene& s) { return Outcome{
+            s.exportUtils->ExportDocPageAsJPEG(s.root.get(), s.file, 0, 0, 0), s.Wrote("\xff\xd8")}; }},
+        {"ExportPageAsJPEG", [](Scene& s) { return Outcome{
+            s.exportUtils->ExportPageAsJPEG(s.doc, s.file, 1, 0, 0), s.Wrote("\xff\xd8")}; }},
+        {"RunOutputCommands", [](Scene& s) { return Outcome{
+            s.exportUtils->RunOutputCommands(s.root.get(), &s.file), s.Wrote("%PDF")}; }},
+    });
+    // clang-format on
+}
+
+}  // namespace
