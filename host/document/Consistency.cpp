@@ -2,7 +2,6 @@
 
 #include "host/document/ItemTree.h"
 
-#include <ranges>
 #include <set>
 
 namespace minihost {
@@ -20,7 +19,7 @@ bool UIDsAreDistinct(const Document& document)
         return uid > Document::kWorkspace && uid <= document.lastUID && seen.insert(uid).second;
     };
     const auto allFresh = [&](const auto& objects) {
-        return std::ranges::all_of(std::views::keys(objects), isFresh);
+        return std::ranges::all_of(objects, [&](const auto& entry) { return isFresh(entry.first); });
     };
     return document.lastUID <= kHighestUID && std::ranges::all_of(document.layers, isFresh)
            && allFresh(document.items) && allFresh(document.stories) && allFresh(document.styles)

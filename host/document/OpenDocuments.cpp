@@ -59,8 +59,8 @@ Database& OpenDocuments::Add(Document document)
 
 void OpenDocuments::BringToFront(Database& database)
 {
-    std::ranges::stable_partition(frontToBack_,
-                                  [&](const Boss* root) { return root->GetRef() == database.Root(); });
+    std::stable_partition(frontToBack_.begin(), frontToBack_.end(),
+                          [&](const Boss* root) { return root->GetRef() == database.Root(); });
 }
 
 void OpenDocuments::Close(Database& database)

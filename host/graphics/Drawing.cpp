@@ -89,11 +89,18 @@ ResultCode DrawStory(cairo_t* canvas, const UIDRef& story)
     const auto composed = Compose(story);
     if (!composed)
         return kFailure;
+    // Into pixels the glyphs go as outlines, since Cairo would snap each one to a whole pixel.
+    const bool asOutlines = cairo_surface_get_type(cairo_get_target(canvas)) == CAIRO_SURFACE_TYPE_IMAGE;
     for (const ComposedLine& line : composed->lines) {
         cairo_move_to(canvas, line.origin.x, line.origin.y);
-        pango_cairo_show_layout_line(canvas, line.shaped->line);
+        if (asOutlines) {
+            pango_cairo_layout_line_path(canvas, line.shaped->line);
+            cairo_fill(canvas);
+        } else {
+            pango_cairo_show_layout_line(canvas, line.shaped->line);
+            cairo_new_path(canvas);
+        }
     }
-    cairo_new_path(canvas);
     return kSuccess;
 }
 

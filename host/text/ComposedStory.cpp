@@ -42,7 +42,7 @@ private:
     PMReal top_;
 };
 
-Font Overlaid(Font font, const Style& style)
+Font Overlaid(const Font& font, const Style& style)
 {
     return {style.fontSize.value_or(font.size), style.fontStyle.empty() ? font.style : style.fontStyle};
 }

@@ -7,8 +7,7 @@ ResultCode KTWScriptProvider::HandleMethod(ScriptID method, IScriptRequestData* 
 {
     if (method == IdentifyMethod)
         return ReturnUtilityName(method, request, target);
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): this provider's other methods bypass the bases in
-    // between.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the bases in between are passed over on purpose.
     return CScriptProvider::HandleMethod(method, request, target);
 }
 
