@@ -7,9 +7,7 @@
 namespace minihost {
 namespace {
 
-/// The trees are walked by recursion.
-constexpr int kDeepestNesting = 500;
-/// Leaves room for new objects.
+/// Far enough from the end of the range that new UIDs cannot wrap around.
 constexpr UID kHighestUID{INT32_MAX};
 
 bool UIDsAreDistinct(const Document& document)
@@ -39,7 +37,7 @@ bool MayHold(const Item& parent, const Item& child)
 bool Reach(const Document& document, UID uid, UID parent, int depth, std::set<UID>& reached)
 {
     const Item* const item = Find(document.items, uid);
-    if (!item || item->parent != parent || depth > kDeepestNesting || !reached.insert(uid).second)
+    if (!item || item->parent != parent || depth > Document::kDeepestNesting || !reached.insert(uid).second)
         return false;
     return std::ranges::all_of(item->children, [&](UID child) {
         return MayHold(*item, document.ItemAt(child)) && Reach(document, child, uid, depth + 1, reached);
@@ -78,6 +76,8 @@ bool IsSound(const Document& document, UID uid, const Item& item)
         return FindOrBlank(document.stories, frame->story).frame == uid && item.children.size() == 1
                && ColumnsOf(document, uid).IsValid();
     }
+    if (item.Is<Group>())
+        return !item.children.empty();
     return !item.Is<Rectangle>() || item.children.size() <= 1;
 }
 

@@ -217,6 +217,8 @@ inline UID UIDAt(const std::vector<UID>& uids, int32_t index)
 struct Document {
     static constexpr UID kRoot{1};
     static constexpr UID kWorkspace{2};
+    /// Levels below a spread. The trees are walked by recursion.
+    static constexpr int32_t kDeepestNesting = 500;
     static constexpr int32_t kMostPages = 9999;
 
     std::string name;

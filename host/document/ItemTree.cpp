@@ -83,8 +83,11 @@ void RemoveItem(Document& document, UID item)
 {
     if (!document.items.contains(item))
         return;
+    const UID parent = document.ItemAt(item).parent;
     Reparent(document, item, kInvalidUID);
     RemoveDetached(document, item);
+    if (document.As<Group>(parent) && document.ItemAt(parent).children.empty())
+        RemoveItem(document, parent);
 }
 
 UID CopyItem(const Document& from, UID item, Document& to, UID parent)
@@ -122,6 +125,24 @@ UID SpreadOf(const Document& document, UID item)
     while (item != kInvalidUID && !document.As<Spread>(item))
         item = document.ItemAt(item).parent;
     return item;
+}
+
+int32_t DepthOf(const Document& document, UID item)
+{
+    const UID parent = document.ItemAt(item).parent;
+    return parent != kInvalidUID ? DepthOf(document, parent) + 1 : 0;
+}
+
+int32_t HeightOf(const Document& document, const std::vector<UID>& items)
+{
+    int32_t height = 0;
+    for (const UID item : items) {
+        // A frame counts as deep as a text frame with its columns, so that it can take any content later.
+        constexpr int32_t kFrameHeight = 2;
+        const Item& own = document.ItemAt(item);
+        height = std::max(height, own.Is<Group>() ? HeightOf(document, own.children) + 1 : kFrameHeight);
+    }
+    return height;
 }
 
 UID PictureIn(const Document& document, UID frame)

@@ -15,7 +15,8 @@ UID AddTextFrame(Document& document, UID parent, const PMRect& bounds, const Col
 /// Takes an item from its parent, if it has one, and puts it in front of the other children of `parent`.
 void Reparent(Document& document, UID item, UID parent);
 
-/// Removes an item, if it is there, with its descendants, their stories and their links.
+/// Removes an item, if it is there, with its descendants, their stories and their links. A group
+/// goes with its last member.
 void RemoveItem(Document& document, UID item);
 
 /// Copies an item, with all that it needs, under `parent`. The two documents may be one.
@@ -26,6 +27,10 @@ UID EnsureStyle(Document& document, const Style& style);
 
 /// `kInvalidUID` for an item that is on no spread.
 UID SpreadOf(const Document& document, UID item);
+
+/// The number of levels above an item, and the most levels below any of `items`.
+int32_t DepthOf(const Document& document, UID item);
+int32_t HeightOf(const Document& document, const std::vector<UID>& items);
 
 template <class Kind>
 std::vector<UID> ChildrenOfKind(const Document& document, UID parent)

@@ -60,6 +60,8 @@ std::vector<UID> AllPages(const Document& document)
 
 UID PageOf(const Document& document, UID item)
 {
+    if (const Item& own = document.ItemAt(item); own.Is<Picture, ColumnSet, Column>())
+        return PageOf(document, own.parent);
     const PMRect bounds = PasteboardBounds(document, item);
     const PMPoint centre{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
     UID overlapped;

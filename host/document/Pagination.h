@@ -12,6 +12,7 @@ Document NewDocument(const Preferences& preferences, int32_t pageCount);
 std::vector<UID> AllPages(const Document& document);
 
 /// The page under the item's centre, or else the first that it overlaps; `kInvalidUID` if there is none.
+/// What a frame holds is on the frame's page.
 UID PageOf(const Document& document, UID item);
 
 /// The page items directly on a spread's layers, from back to front.

@@ -7,6 +7,13 @@
 namespace minihost {
 namespace {
 
+/// Whether `items` may be put that many levels below a spread.
+bool FitsAt(int32_t depth, const UIDList& items)
+{
+    return depth + HeightOf(Database::Of(items.GetDataBase())->Content(), items.UIDs())
+           <= Document::kDeepestNesting;
+}
+
 ResultCode DeleteItems(Command& command)
 {
     return ChangeEach(command.Items(), &Item::IsPageItemOrPicture, RemoveItem);
@@ -38,7 +45,7 @@ ResultCode CopyItems(Command& command)
     const auto& data = command.Data<CopyData>();
     const Database* const from = data.items ? Database::OfItems(*data.items, &Item::IsPageItem) : nullptr;
     Database* const to = Database::OfItems(UIDList(data.parent), &Item::HoldsPageItems);
-    if (!from || !to)
+    if (!from || !to || !FitsAt(DepthOf(to->Content(), data.parent.GetUID()) + 1, *data.items))
         return kBadInput;
 
     UIDList copies(to);
@@ -74,7 +81,7 @@ ResultCode GroupItems(Command& command)
     const UID parent = database->Content().ItemAt(items->UIDs().front()).parent;
     std::vector<UID> members = database->Content().ItemAt(parent).children;
     std::erase_if(members, [&](UID sibling) { return std::ranges::count(items->UIDs(), sibling) == 0; });
-    if (std::ssize(members) != items->Length())
+    if (std::ssize(members) != items->Length() || !FitsAt(DepthOf(database->Content(), parent) + 2, *items))
         return kBadInput;
 
     Document& document = database->Edit();

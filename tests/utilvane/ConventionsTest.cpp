@@ -146,6 +146,8 @@ TEST(GlobalError, EachEditTreatsItInItsOwnWay)
             return s.pictureUtils->ImportAndPlaceFile(Query<IImportTarget>(s.frame).get(), s.PictureFile("b.png"), 2); }},
         {"ReplaceFrameImage", kRefuses, 1, [](Scene& s) {
             return s.pictureUtils->ReplaceFrameImage(0, s.frame, s.PictureFile("b.png")); }},
+        {"PlaceTextFileInFrame, clearing", kRefuses, 1, [](Scene& s) {
+            return s.textUtils->PlaceTextFileInFrame(s.box, PMString(s.folder.Write("a", "x")), 0, true) ? 0 : 1; }},
         {"SetOpacity", kRuns, 1, [](Scene& s) { return s.pictureUtils->SetOpacity(UIDList(s.frame), 5); }},
         {"SetPageSize", kRuns, 0, [](Scene& s) { return s.docUtils->SetPageSize(s.doc, 9, 9); }},
         {"AddPages", kRuns, 0, [](Scene& s) { return s.pageUtils->AddPages(s.doc, 1, {}, 0); }},

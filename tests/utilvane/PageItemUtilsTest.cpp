@@ -96,6 +96,14 @@ TEST_F(PageItemUtils, APageNumberComesOnlyFromTheItemsOwnDocument)
     EXPECT_EQ(number, 3);
 }
 
+TEST_F(PageItemUtils, APictureIsOnItsFramesPageHoweverFarItReaches)
+{
+    const UIDRef frame = Frame({500, 0, 590, 9});
+    pictureUtils->ReplaceFrameImage(0, frame, PictureFile("wide.png", 600, 9));
+    EXPECT_EQ(itemUtils->GetItemPageNumber(doc.WithUID(ItemOf(frame).children.at(0)), number), 0);
+    EXPECT_EQ(number, 1);
+}
+
 TEST_F(PageItemUtils, ItemsOfTwoDocumentsAreNotConfused)
 {
     const UIDRef first = Frame(), second = Frame();
@@ -142,6 +150,29 @@ TEST_F(PageItemUtils, AGroupIsResizedDissolvedAndDeletedWithItsMembers)
     ASSERT_EQ(itemUtils->DeleteItem(GroupOf(frame, box)), 0);
     EXPECT_FALSE(Exists(box));
     EXPECT_THAT(Content().stories, IsEmpty());
+    Reopen();
+}
+
+TEST_F(PageItemUtils, AGroupGoesWithItsLastMember)
+{
+    const PMRect place{700, 0, 800, 50};
+    const UIDRef first = Frame(place), second = Frame(place), inner = GroupOf(first, second);
+    const UIDRef outer = GroupOf(inner, Frame(place));
+    ASSERT_EQ(
+        itemUtils->DeleteItems(UIDList(doc.GetDataBase(), {first.GetUID(), second.GetUID(), inner.GetUID()})),
+        0);
+    EXPECT_EQ(OnPasteboard(outer), place);
+
+    ASSERT_EQ(itemUtils->DeleteItem(doc.WithUID(ItemOf(outer).children.at(0))), 0);
+    EXPECT_FALSE(Exists(outer));
+}
+
+TEST_F(PageItemUtils, GroupsNestOnlyAsDeepAsCanBeSaved)
+{
+    UIDRef group = TextBox("deepest");
+    for (int i = 0; i < 2 * Document::kDeepestNesting && itemUtils->GroupItems(group, Frame()) == 0; ++i)
+        group = doc.WithUID(ItemOf(group).parent);
+    EXPECT_EQ(copyUtils->CopyPageItems(UIDList(group), group, nullptr, {}, nullptr), kBadInput);
     Reopen();
 }
 

@@ -6,6 +6,7 @@
 #include "sdk/core/IDFile.h"
 #include "sdk/core/Session.h"
 
+#include <functional>
 #include <optional>
 
 namespace utilvane {
@@ -22,6 +23,16 @@ inline bool GlobalErrorPending()
 inline ResultCode OrGlobalError(ResultCode result)
 {
     return result != kSuccess ? result : ErrorUtils::PMGetGlobalErrorCode();
+}
+
+/// Calls one operation of a host utility, which is released at once. Without the utility, the answer is the
+/// blank one of its type: false, nil or `UIDRef::gNull`.
+template <class Utility, class Operation, class... Arguments>
+auto AskUtility(Operation Utility::*operation, Arguments&&... arguments)
+{
+    using Answer = std::invoke_result_t<Operation Utility::*, Utility&, Arguments...>;
+    const auto utility = QueryUtility<Utility>();
+    return utility ? std::invoke(operation, *utility, std::forward<Arguments>(arguments)...) : Answer();
 }
 
 /// Nil when the host makes none.
@@ -88,9 +99,8 @@ private:
 /// None when the host has no URI for the file.
 inline std::optional<URI> URIOf(const IDFile& file)
 {
-    const auto utility = QueryUtility<IFileURIUtility>();
     URI uri;
-    return utility && utility->ToURI(file, uri) ? std::optional(uri) : std::nullopt;
+    return AskUtility(&IFileURIUtility::ToURI, file, uri) ? std::optional(uri) : std::nullopt;
 }
 
 }  // namespace utilvane

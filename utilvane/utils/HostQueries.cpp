@@ -1,13 +1,12 @@
 #include "utils/HostQueries.h"
 
-#include "sdk/core/Session.h"
+#include "utils/Conventions.h"
 
 namespace utilvane {
 
 IDocumentRoot* FrontDocument()
 {
-    const auto utility = QueryUtility<IFrontDocumentUtility>();
-    return utility ? utility->GetFrontDocument() : nullptr;
+    return AskUtility(&IFrontDocumentUtility::GetFrontDocument);
 }
 
 InterfacePtr<IPageSetupPreferences> QueryPageSetup(const UIDRef& document)

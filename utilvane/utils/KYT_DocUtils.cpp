@@ -30,13 +30,6 @@ bool IsUnset(PMReal dimension)
     return std::abs(dimension) < kTolerance;
 }
 
-InterfacePtr<ICommand> NewDocumentCommand(int32_t uiFlags)
-{
-    const auto utility = QueryUtility<INewDocumentUtility>();
-    return InterfacePtr(utility ? utility->CreateNewDocumentCommand(uiFlags, /*option1=*/0, /*option2=*/0)
-                                : nullptr);
-}
-
 InterfacePtr<IFileHandler> QueryFileHandler(const InterfacePtr<IDocumentFileUtility>& utility,
                                             const UIDRef& document)
 {
@@ -115,7 +108,8 @@ UIDRef KYT_DocUtils::CreateNewDocument(int32_t uiFlags, const PMReal& width, con
 {
     UIDRef document;
     {
-        const auto command = NewDocumentCommand(uiFlags);
+        const InterfacePtr command(AskUtility(&INewDocumentUtility::CreateNewDocumentCommand, uiFlags,
+                                              /*option1=*/0, /*option2=*/0));
         const auto data = Query<INewDocumentData>(command);
         if (!data)
             return UIDRef::gNull;

@@ -87,8 +87,7 @@ ResultCode KYT_PageItemUtils::GetItemPageNumber(const UIDRef& item, int32_t& pag
         return kFailure;
 
     UID page = kInvalidUID;
-    if (const auto utility = QueryUtility<IPageOfItemUtility>())
-        utility->FindPage(page, hierarchy.get(), /*option=*/0);
+    AskUtility(&IPageOfItemUtility::FindPage, page, hierarchy.get(), /*option=*/0);
     if (page == kInvalidUID)
         return kFailure;
 
@@ -116,10 +115,7 @@ Bool16 KYT_PageItemUtils::IsGraphicFrame(const UIDRef& item)
 
 Bool16 KYT_PageItemUtils::IsTextFrame(const UIDRef& item)
 {
-    if (item == UIDRef::gNull)
-        return false;
-    const auto utility = QueryUtility<ITextFrameTestUtility>();
-    return utility && utility->IsTextFrame(item);
+    return item != UIDRef::gNull && AskUtility(&ITextFrameTestUtility::IsTextFrame, item);
 }
 
 Bool16 KYT_PageItemUtils::IsMultiChildItem(const UIDRef& item)
@@ -131,28 +127,21 @@ Bool16 KYT_PageItemUtils::IsMultiChildItem(const UIDRef& item)
 Bool16 KYT_PageItemUtils::IsPathShape(const UIDRef& item)
 {
     const auto path = Query<IPathData>(item);
-    if (!path)
-        return false;
-    const auto utility = QueryUtility<IPathUtility>();
-    return utility && utility->IsPathShape(path.get());
+    return path && AskUtility(&IPathUtility::IsPathShape, path.get());
 }
 
 Bool16 KYT_PageItemUtils::IsTextFrameOverset(const UIDRef& frame)
 {
     const auto columns = Query<ITextColumns>(QueryFirstChild(Query<IItemHierarchy>(frame)));
     const InterfacePtr subject(columns ? columns->QueryOversetSubject() : nullptr);
-    if (!subject)
-        return false;
-    const auto utility = QueryUtility<ITextUtility>();
-    return utility && utility->IsOverset(subject.get());
+    return subject && AskUtility(&ITextUtility::IsOverset, subject.get());
 }
 
 // Selection, deletion and grouping
 
 ResultCode KYT_PageItemUtils::SelectItems(const UIDList& items)
 {
-    const auto utility = QueryUtility<ISelectionUtility>();
-    const InterfacePtr selection(utility ? utility->QueryCurrentSelection() : nullptr);
+    const InterfacePtr selection(AskUtility(&ISelectionUtility::QueryCurrentSelection));
     if (!selection)
         return kFailure;
     selection->Select(items, /*option1=*/0, /*option2=*/1);
@@ -163,9 +152,8 @@ ResultCode KYT_PageItemUtils::SelectItem(const UIDRef& item, Bool16 modeFlag)
 {
     if (item == UIDRef::gNull)
         return kFailure;
-    const auto utility = QueryUtility<ISelectionUtility>();
-    const auto selection =
-        AdoptAs<IItemSelection>(utility ? utility->QuerySelection(IItemSelection::kIID, nullptr) : nullptr);
+    const auto selection = AdoptAs<IItemSelection>(
+        AskUtility(&ISelectionUtility::QuerySelection, IItemSelection::kIID, /*context=*/nullptr));
     if (!selection)
         return kFailure;
     selection->DeselectAll();
@@ -264,8 +252,7 @@ UIDRef KYT_PageItemUtils::CreateFrameOnSpread(const UIDRef& document, int32_t sp
     const auto root = Query<IDocumentRoot>(document);
     if (!root)
         return UIDRef::gNull;
-    const auto layerUtility = QueryUtility<ILayerUtility>();
-    const InterfacePtr layer(layerUtility ? layerUtility->QueryCurrentLayer(root.get()) : nullptr);
+    const InterfacePtr layer(AskUtility(&ILayerUtility::QueryCurrentLayer, root.get()));
     if (!layer)
         return UIDRef::gNull;
 
@@ -276,13 +263,11 @@ UIDRef KYT_PageItemUtils::CreateFrameOnSpread(const UIDRef& document, int32_t sp
                                           : nullptr);
     if (!spreadLayer)
         return UIDRef::gNull;
-    const auto paths = QueryUtility<IPathUtility>();
-    if (!paths)
-        return UIDRef::gNull;
 
-    const UIDRef frame = paths->MakeRectangle(GetUIDRef(spreadLayer.get()), RectAt(topLeft, width, height),
-                                              /*option1=*/2, /*option2=*/1, /*option3=*/0);
-    if (GlobalErrorPending())
+    const UIDRef frame =
+        AskUtility(&IPathUtility::MakeRectangle, GetUIDRef(spreadLayer.get()), RectAt(topLeft, width, height),
+                   /*option1=*/2, /*option2=*/1, /*option3=*/0);
+    if (frame == UIDRef::gNull || GlobalErrorPending())
         return frame;
     return ApplyConvertCommand(UIDList(frame)) == kSuccess ? frame : UIDRef::gNull;
 }
@@ -311,11 +296,12 @@ UIDRef KYT_PageItemUtils::FindSpreadLayer(const IDocumentRoot& document, const U
     const auto spread = Query<ILayoutSpread>(spreadRef);
     if (!spread)
         return UIDRef::gNull;
-    const auto layerUtility = QueryUtility<ILayerUtility>();
-    if (!layerUtility)
-        return UIDRef::gNull;
 
-    InterfacePtr layer(layerUtility->QueryCurrentLayer(&document));
+    InterfacePtr<ILayer> layer;
+    if (const auto utility = QueryUtility<ILayerUtility>())
+        layer = InterfacePtr(utility->QueryCurrentLayer(&document));
+    else
+        return UIDRef::gNull;
     if (!layer) {
         if (const auto layers = Query<IDocumentLayers>(&document))
             layer = Query<ILayer>(layers->GetLayerRefAt(0));

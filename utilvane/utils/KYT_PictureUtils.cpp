@@ -35,8 +35,9 @@ ResultCode ReadLinkName(const IPMUnknown* object, uint32_t key, PMString LinkNam
     const auto lookup = Query<ILinkLookup>(object);
     if (!lookup)
         return kFailure;
-    const auto keys = QueryUtility<ILinkKeyUtility>();
-    const InterfacePtr entry(keys ? lookup->QueryEntry(keys->GetLinkID(key)) : nullptr);
+    InterfacePtr<ILinkEntry> entry;
+    if (const auto keys = QueryUtility<ILinkKeyUtility>())
+        entry = InterfacePtr(lookup->QueryEntry(keys->GetLinkID(key)));
     if (!entry)
         return kFailure;
     const auto named = Query<ILinkNames>(UIDRef(GetDataBase(object), entry->GetNamedObject()));
@@ -95,8 +96,8 @@ ResultCode KYT_PictureUtils::ImportAndPlaceFile(IImportTarget* target, const PMS
         return kFailure;
 
     UID source = kInvalidUID;
-    if (const auto sources = QueryUtility<IImportSourceUtility>())
-        sources->MakeSource(database, uri, /*option1=*/0x101, /*option2=*/PMString(), source);
+    AskUtility(&IImportSourceUtility::MakeSource, database, uri, /*option1=*/0x101, /*option2=*/PMString(),
+               source);
     if (source == kInvalidUID)
         return kFailure;
 

@@ -12,11 +12,12 @@ ResultCode KYT_SpreadUtils::InsertSpread(const UIDRef& target, PMRect pageBounds
                                          int32_t position)
 {
     const auto command = NewCommand(kInsertSpreadCmdBoss);
+    const auto data = Query<IInsertSpreadData>(command);
+    if (!data)
+        return kFailure;
     const K2Vector<PMRect> pages(std::max(pageCount, 0), pageBounds);
-    if (!SetData<IInsertSpreadData>(command, target, position, /*option1=*/-1, pageCount, pages,
-                                    /*option2=*/0,
-                                    /*option3=*/0)
-        || !SetData<IInsertSpreadOption>(command, /*option=*/-1))
+    data->Set(target, position, /*option1=*/-1, pageCount, pages, /*option2=*/0, /*option3=*/0);
+    if (!SetData<IInsertSpreadOption>(command, /*option=*/-1))
         return kFailure;
     return RunCommand(command);
 }

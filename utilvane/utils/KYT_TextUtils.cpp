@@ -170,6 +170,13 @@ Bool16 KYT_TextUtils::PlaceTextFileInFrame(const UIDRef& frame, const PMString& 
         return false;
     }
 
+    // With an error pending, old text could not be cleared, and nor could the temporary frame be deleted.
+    if (clear && GlobalErrorPending()) {
+        const InterfacePtr story(QueryTextModel(frame));
+        if (!story || TextLength(*story) > 0)
+            return false;
+    }
+
     const auto importing = NewImportCommand(frame, IDFile(path), importFlag);
     if (!importing)
         return false;
@@ -190,10 +197,8 @@ bool KYT_TextUtils::TransferText(const UIDRef& fromFrame, const UIDRef& toFrame,
     const InterfacePtr to(QueryTextModel(toFrame));
     if (!from || !to)
         return false;
-    const auto utility = QueryUtility<ITextUtility>();
-    const InterfacePtr transfer(
-        utility ? utility->CreateTransferCommand(GetUIDRef(from.get()), GetUIDRef(to.get()), transferFlag)
-                : nullptr);
+    const InterfacePtr transfer(AskUtility(&ITextUtility::CreateTransferCommand, GetUIDRef(from.get()),
+                                           GetUIDRef(to.get()), Bool16{transferFlag}));
     if (!transfer)
         return false;
 
