@@ -1,6 +1,13 @@
 # Shared by the scripts at the top of the tree, which set $root before they read this file.
 # Everything here writes to stderr only, and nothing at all when there is nothing to do.
 
+# What to tell the user when the build fails.
+advice=
+fail() {
+    if [[ -n $advice ]]; then echo "$advice" >&2; fi
+    exit 1
+}
+
 # require_packages GROUP...: installs what is missing of those groups of packages.txt.
 require_packages() {
     local group package wanted=() missing=() as_root=()
@@ -9,9 +16,7 @@ require_packages() {
     done <"$root/packages.txt"
 
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
-        if [[ ! -d $root/build ]]; then
-            echo "This is not Debian. The build needs your system's form of: ${wanted[*]}" >&2
-        fi
+        advice="This is not Debian. The build needs your system's form of: ${wanted[*]}"
         return 0
     fi
 
@@ -37,11 +42,15 @@ require_packages() {
 
 # configure PRESET: prepares build/PRESET, unless that has been done.
 configure() {
-    if [[ ! -f $root/build/$1/build.ninja ]]; then cmake -S "$root" --preset "$1" >&2; fi
+    if [[ ! -f $root/build/$1/build.ninja ]]; then cmake -S "$root" --preset "$1" >&2 || fail; fi
 }
 
 # build PRESET: brings build/PRESET up to date.
 build() {
-    configure "$1"
-    cmake --build "$root/build/$1" | sed -u '/^ninja: no work to do/d' >&2
+    mkdir -p "$root/build"
+    {
+        flock 9 # Two runs at once, as in a pipeline, take turns.
+        configure "$1"
+        cmake --build "$root/build/$1" | sed -u '/^ninja: no work to do/d' >&2 || fail
+    } 9>"$root/build/$1.lock"
 }

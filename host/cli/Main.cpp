@@ -1,4 +1,5 @@
 #include "host/cli/Numbering.h"
+#include "host/cli/Require.h"
 #include "host/cli/SampleDocument.h"
 #include "host/cli/Script.h"
 #include "host/cli/Tour.h"
@@ -61,24 +62,31 @@ int Run(int argc, char** argv)
     auto* const services = app.add_subcommand("services", "List the composers and numbering styles");
 
     std::string style;
-    std::vector<std::string> numbers;
     auto* const number = app.add_subcommand("number", "Write numbers in a numbering style");
     number->add_option("style", style, "The first word of the style's name, such as Tamil")->required();
-    number->add_option("numbers", numbers, "32-bit integers")->required();
+    number->add_option("numbers", "32-bit integers")->expected(1, -1);
 
     std::string object;
     std::string member;
-    std::vector<std::string> arguments;
     auto* const script =
         app.add_subcommand("script", "Send one script request, with the sample document in front");
     script->add_option("object", object, "An accessor property, such as docUtils or exportUtils")->required();
     script->add_option("member", member, "A property or method, such as greeting or exportDocument")
         ->required();
-    script->add_option("arguments", arguments, "The method's arguments");
+    script->add_option("arguments", "The method's arguments")->expected(1, -1);
 
     auto* const about = app.add_subcommand("about", "Show Uivane's about box");
 
-    CLI11_PARSE(app, argc, argv);
+    // The values that follow a command's names are taken as they stand. The parser would read "[a]" as a
+    // list, and so make a path name another file.
+    const std::string command = argc > 1 ? argv[1] : "";
+    int parsed = argc;
+    if (command == number->get_name())
+        parsed = std::min(argc, 3);
+    else if (command == script->get_name())
+        parsed = std::min(argc, 4);
+    const std::vector<std::string> values(argv + parsed, argv + argc);
+    CLI11_PARSE(app, parsed, argv);
 
     Host host;
     host.onAlert = PrintAlert;
@@ -93,9 +101,9 @@ int Run(int argc, char** argv)
     if (*services)
         PrintServices(host);
     else if (*number)
-        PrintNumbers(host, style, numbers);
+        PrintNumbers(host, style, values);
     else if (*script)
-        PrintScriptAnswer(host, object, member, arguments);
+        PrintScriptAnswer(host, object, member, values);
     else if (*about)
         ShowAboutBox(host);
     else
@@ -109,7 +117,9 @@ int Run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     try {
-        return minihost::cli::Run(argc, argv);
+        const int status = minihost::cli::Run(argc, argv);
+        minihost::cli::Require(std::cout.flush().good(), "write the output");
+        return status;
     } catch (const std::exception& error) {
         std::cerr << "minihost: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -58,6 +58,8 @@ void PrintServices(Host& host)
 void PrintNumbers(Host& host, const std::string& style, const std::vector<std::string>& numbers)
 {
     INumberConverter& converter = FindConverter(host, style);
+    if (numbers.empty())
+        throw std::runtime_error("no numbers are given");
     std::string lines;  // Nothing is printed unless every number is good.
     for (const std::string& number : numbers)
         lines += Convert(converter, ParseNumber(number)) + '\n';

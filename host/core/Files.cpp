@@ -59,18 +59,20 @@ ResultCode ReplaceFile(const Host& host, const fs::path& path, std::string_view 
         return kFileError;
 
     // The content goes to a new file that is then renamed. That must not replace a link, a device or a file
-    // that is read-only, nor open a private file to others.
+    // that is read-only, nor change a file's permissions.
     std::error_code error;
     const fs::path target = fs::weakly_canonical(path, error);
     if (error)
         return kFileError;
-    const fs::file_status earlier = fs::status(target, error);
+    const fs::file_status earlier = fs::symlink_status(target, error);
     if (fs::exists(earlier) && (!fs::is_regular_file(earlier) || access(target.c_str(), W_OK) != 0))
         return kFileError;
     constexpr int kNewFileMode = 0666;
     const int mode = fs::exists(earlier) ? static_cast<int>(earlier.permissions()) : kNewFileMode;
     const bool written = g_file_set_contents_full(target.c_str(), content.data(), std::ssize(content),
                                                   G_FILE_SET_CONTENTS_CONSISTENT, mode, nullptr);
+    if (written && fs::exists(earlier))
+        fs::permissions(target, earlier.permissions(), error);  // The umask may have taken some away.
     return written ? kSuccess : kFileError;
 }
 

@@ -36,6 +36,7 @@ TEST(CommandLine, RefusesInOneLine)
     const std::pair<Arguments, std::string> cases[] = {
         {{"number", "Latin", "1"}, "'Latin'"},
         {{"number", "Hindi", "1", "2147483648"}, "'2147483648'"},
+        {{"number", "Hindi", "[1,2]"}, "'[1,2]'"},
         {{"number", "Hindi"}, "numbers"},
         {{"records", "../akshiv"}, "unknown plug-in"},
         {{"script", "nothing", "greeting"}, "'nothing'"},
@@ -52,6 +53,15 @@ TEST(CommandLine, RefusesInOneLine)
         EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
         EXPECT_EQ(result.out, "");
     }
+}
+
+TEST(CommandLine, APathNamesExactlyItsFile)
+{
+    const TempFolder folder;
+    folder.Write("draft", "mine");
+    EXPECT_EQ(Minihost({"script", "exportUtils", "exportDocument", "[draft]"}, folder).status, 0);
+    EXPECT_TRUE(folder.Has("[draft]"));
+    EXPECT_EQ(folder.Read("draft"), "mine");
 }
 
 TEST(CommandLine, TheMainJobExportsAPageWithTwelveScripts)

@@ -142,6 +142,20 @@ TEST_F(ExportUtils, AFileThatCannotBeWrittenIsReported)
     }
 }
 
+TEST_F(ExportUtils, ALinkAndItsFilesPermissionsOutlastAnExport)
+{
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms{0660});
+    fs::create_symlink("out", folder.Path("link"));
+    fs::create_symlink("absent", folder.Path("dangling"));
+
+    EXPECT_EQ(exportUtils->ExportPageAsJPEG(doc, File("link"), 0, 0, 0), 0);
+    EXPECT_TRUE(Wrote("\xff\xd8"));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms{0660});
+    EXPECT_EQ(exportUtils->ExportPageAsJPEG(doc, File("dangling"), 0, 0, 0), 1);
+    EXPECT_TRUE(fs::is_symlink(folder.Path("dangling")));
+}
+
 TEST_F(ExportUtils, TheCallersStreamStaysOpen)
 {
     const auto stream = OpenFileStream(*this, file);
