@@ -44,6 +44,10 @@ public:
     Boss& UtilitiesBoss() const { return *utilities_; }
     ServiceRegistry& Services() const { return *session_->Find<ServiceRegistry>(); }
 
+    /// Forgets a pending global error, as the host itself does before each script request and action. Whoever
+    /// calls a plug-in in another way calls this once a failure has been dealt with.
+    void ClearGlobalError() { commands.globalError = kSuccess; }
+
     /// Brings the host's lasting objects up to date with the catalogue.
     void AdoptNewClasses();
 

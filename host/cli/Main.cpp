@@ -77,9 +77,17 @@ int Run(int argc, char** argv)
 
     auto* const about = app.add_subcommand("about", "Show Uivane's about box");
 
-    // The values that follow a command's names are taken as they stand. The parser would read "[a]" as a
-    // list, and so make a path name another file.
     const std::string command = argc > 1 ? argv[1] : "";
+    if (std::any_of(argv + 1, argv + argc,
+                    [](std::string_view word) { return word == "-h" || word == "--help"; })) {
+        const auto named =
+            app.get_subcommands([&](const CLI::App* sub) { return sub->get_name() == command; });
+        std::cout << (named.empty() ? app.help() : named.front()->help(app.get_name()));
+        return EXIT_SUCCESS;
+    }
+
+    // The other values that follow a command's names are taken as they stand. The parser would read "[a]" as
+    // a list, and so make a path name another file.
     int parsed = argc;
     if (command == number->get_name())
         parsed = std::min(argc, 3);

@@ -40,15 +40,16 @@ fs::path PathOf(const IDFile& file)
 fs::path PathOf(const URI& uri)
 {
     const GText path(g_filename_from_uri(uri.encoded.c_str(), nullptr, nullptr));
-    return path ? path.get() : "";
+    return path && g_utf8_validate(path.get(), -1, nullptr) ? path.get() : "";
 }
 
-std::optional<std::string> ReadFile(const fs::path& path)
+std::optional<std::string> ReadFile(const fs::path& path, uint64_t mostBytes)
 {
     std::error_code error;
     gchar* bytes = nullptr;
     gsize size = 0;
-    if (!fs::is_regular_file(path, error) || !g_file_get_contents(path.c_str(), &bytes, &size, nullptr))
+    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) > mostBytes
+        || !g_file_get_contents(path.c_str(), &bytes, &size, nullptr))
         return std::nullopt;
     return std::string(GText(bytes).get(), size);
 }

@@ -7,8 +7,18 @@
 namespace minihost {
 namespace {
 
-/// Far enough from the end of the range that new UIDs cannot wrap around.
-constexpr UID kHighestUID{INT32_MAX};
+bool IsWithinLimits(const Page& page)
+{
+    const auto [left, top, right, bottom] = page.margins;
+    return IsWorkable(PMRect{left, top, right, bottom}) && page.columns.IsValid();
+}
+
+bool IsWithinLimits(const Item& item)
+{
+    const auto* const page = std::get_if<Page>(&item.kind);
+    return IsWorkable(item.bounds) && IsWorkable(item.transform)
+           && (!page || (IsPageRect(item.bounds) && IsWithinLimits(*page)));
+}
 
 bool UIDsAreDistinct(const Document& document)
 {
@@ -19,9 +29,8 @@ bool UIDsAreDistinct(const Document& document)
     const auto allFresh = [&](const auto& objects) {
         return std::ranges::all_of(objects, [&](const auto& entry) { return isFresh(entry.first); });
     };
-    return document.lastUID <= kHighestUID && std::ranges::all_of(document.layers, isFresh)
-           && allFresh(document.items) && allFresh(document.stories) && allFresh(document.styles)
-           && allFresh(document.links);
+    return std::ranges::all_of(document.layers, isFresh) && allFresh(document.items)
+           && allFresh(document.stories) && allFresh(document.styles) && allFresh(document.links);
 }
 
 bool MayHold(const Item& parent, const Item& child)
@@ -37,7 +46,8 @@ bool MayHold(const Item& parent, const Item& child)
 bool Reach(const Document& document, UID uid, UID parent, int depth, std::set<UID>& reached)
 {
     const Item* const item = Find(document.items, uid);
-    if (!item || item->parent != parent || depth > Document::kDeepestNesting || !reached.insert(uid).second)
+    if (!item || item->parent != parent || !reached.insert(uid).second
+        || (item->IsPageItem() && depth + kFrameHeight > kDeepestNesting))
         return false;
     return std::ranges::all_of(item->children, [&](UID child) {
         return MayHold(*item, document.ItemAt(child)) && Reach(document, child, uid, depth + 1, reached);
@@ -68,8 +78,6 @@ bool IsSound(const Document& document, UID uid, const Item& item)
         return std::ranges::equal(ChildrenOfKind<SpreadLayer>(document, uid), document.layers, {}, layerOf)
                && !ChildrenOfKind<Page>(document, uid).empty();
     }
-    if (const auto* page = std::get_if<Page>(&item.kind))
-        return HasArea(item.bounds) && page->columns.IsValid();
     if (const auto* picture = std::get_if<Picture>(&item.kind))
         return document.links.contains(picture->link);
     if (const auto* frame = std::get_if<TextFrame>(&item.kind)) {
@@ -106,19 +114,40 @@ bool IsSound(const Document& document, UID uid, const Story& story)
 
 bool IsSound(const Document& document, const Preferences& preferences)
 {
-    return HasArea(preferences.pageRect) && preferences.pagesPerSpread >= 1
-           && preferences.page.columns.IsValid() && preferences.textFrameColumns.IsValid()
-           && document.HasStyle(preferences.paragraphStyle, Style::Kind::kParagraph)
+    return document.HasStyle(preferences.paragraphStyle, Style::Kind::kParagraph)
            && document.HasStyle(preferences.characterStyle, Style::Kind::kCharacter)
            && document.HasStyle(preferences.objectStyle, Style::Kind::kObject);
 }
 
 }  // namespace
 
+bool IsPageRect(const PMRect& rect)
+{
+    const auto isSide = [](PMReal side) { return side >= kShortestPageSide && side <= kLongestPageSide; };
+    return IsWorkable(rect) && isSide(rect.Width()) && isSide(rect.Height());
+}
+
+bool IsWithinLimits(const Preferences& preferences)
+{
+    return IsPageRect(preferences.pageRect) && IsWithinLimits(preferences.page)
+           && preferences.pagesPerSpread >= 1 && preferences.textFrameColumns.IsValid();
+}
+
+bool IsWithinLimits(const Document& document)
+{
+    const auto isPage = [](const auto& entry) { return entry.second.template Is<Page>(); };
+    const auto isGoodItem = [](const auto& entry) { return IsWithinLimits(entry.second); };
+    const auto isGoodStory = [](const auto& entry) { return entry.second.HasRoomFor(0); };
+    return document.HasRoomFor(0) && std::ssize(document.layers) <= kMostLayers
+           && std::ranges::count_if(document.items, isPage) <= kMostPages
+           && IsWithinLimits(document.preferences) && std::ranges::all_of(document.items, isGoodItem)
+           && std::ranges::all_of(document.stories, isGoodStory);
+}
+
 bool IsConsistent(const Document& document)
 {
     const auto isSound = [&](const auto& entry) { return IsSound(document, entry.first, entry.second); };
-    return !document.layers.empty() && !document.spreads.empty()
+    return IsWithinLimits(document) && !document.layers.empty() && !document.spreads.empty()
            && (document.currentLayer == kInvalidUID
                || std::ranges::count(document.layers, document.currentLayer) > 0)
            && IsSound(document, document.preferences) && UIDsAreDistinct(document) && ItemsFormTrees(document)

@@ -1,6 +1,7 @@
 #include "host/document/Database.h"
 
 #include "host/Host.h"
+#include "host/document/Consistency.h"
 
 namespace minihost {
 namespace {
@@ -65,6 +66,16 @@ Document& Database::Edit()
 {
     composed.clear();
     return document_;
+}
+
+ResultCode Database::TryEdit(const std::function<void(Document&)>& change)
+{
+    Document changed = document_;
+    change(changed);
+    if (!IsWithinLimits(changed))
+        return kBadInput;
+    Edit() = std::move(changed);
+    return kSuccess;
 }
 
 void Database::Close()

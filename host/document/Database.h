@@ -63,6 +63,9 @@ public:
     const Document& Content() const { return document_; }
     /// The document, to be changed: what has been composed is dropped.
     Document& Edit();
+    /// For a change whose outcome is hard to foresee: makes it on a copy, and keeps that if it is within the
+    /// limits. Otherwise gives `kBadInput`.
+    ResultCode TryEdit(const std::function<void(Document&)>& change);
 
     /// Lets go of the content. Every UID then names nothing.
     void Close();

@@ -2,6 +2,7 @@
 
 // A document as plain data. The interfaces that plug-ins see are views on it.
 
+#include "host/core/Limits.h"
 #include "host/document/Strand.h"
 #include "host/document/Transform.h"
 #include "sdk/core/UIDRef.h"
@@ -24,8 +25,6 @@ struct Margins {
 };
 
 struct Columns {
-    static constexpr int32_t kMostColumns = 1000;
-
     int32_t count = 1;
     PMReal gutter = 12;
 
@@ -103,7 +102,8 @@ struct Item {
         std::variant<Column, ColumnSet, Group, Page, Picture, Rectangle, Spread, SpreadLayer, TextFrame>;
 
     Kind kind;
-    /// In inner coordinates. A group's and a spread's follow from their children: see `BoundsOf`.
+    /// In inner coordinates, the right way round. A group's and a spread's follow from their children: see
+    /// `BoundsOf`.
     PMRect bounds;
     /// From inner to parent coordinates; for a spread, to the pasteboard.
     Transform transform;
@@ -160,6 +160,8 @@ struct Story {
 
     int32_t Length() const { return static_cast<int32_t>(text.size()); }
     bool Has(int32_t index) const { return index >= 0 && index < Length(); }
+    /// Whether the text may grow by that many characters.
+    bool HasRoomFor(int64_t count) const { return std::ssize(text) - 1 + count <= kLongestStory; }
 
     friend bool operator==(const Story&, const Story&) = default;
 };
@@ -217,9 +219,6 @@ inline UID UIDAt(const std::vector<UID>& uids, int32_t index)
 struct Document {
     static constexpr UID kRoot{1};
     static constexpr UID kWorkspace{2};
-    /// Levels below a spread. The trees are walked by recursion.
-    static constexpr int32_t kDeepestNesting = 500;
-    static constexpr int32_t kMostPages = 9999;
 
     std::string name;
     Preferences preferences;
@@ -231,6 +230,13 @@ struct Document {
     ByUID<Style> styles;
     ByUID<Link> links;
     UID lastUID = kWorkspace;
+
+    /// Whether that many more objects may be added.
+    bool HasRoomFor(int64_t count) const
+    {
+        const size_t held = layers.size() + items.size() + stories.size() + styles.size() + links.size();
+        return static_cast<int64_t>(held) + count <= kMostObjects && lastUID.Number() + count <= kHighestUID;
+    }
 
     UID NewUID() { return lastUID = UID(lastUID.Number() + 1); }
 

@@ -159,6 +159,8 @@ std::optional<Document> FromJson(std::string_view text)
         if (in.at("format") != kFormat)
             return std::nullopt;
         auto document = in.get<Document>();
+        for (auto& [uid, item] : document.items)
+            item.bounds = BoxOf(item.bounds);
         return IsConsistent(document) ? std::optional(std::move(document)) : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;

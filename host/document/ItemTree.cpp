@@ -71,6 +71,12 @@ UID AddTextFrame(Document& document, UID parent, const PMRect& bounds, const Col
     return frame;
 }
 
+int64_t CountTextFrameObjects(const Columns& columns)
+{
+    constexpr int64_t kStoryFrameAndColumnSet = 3;
+    return kStoryFrameAndColumnSet + columns.count;
+}
+
 void Reparent(Document& document, UID item, UID parent)
 {
     if (Item* const before = Find(document.items, std::exchange(document.items.at(item).parent, parent)))
@@ -111,6 +117,17 @@ UID CopyItem(const Document& from, UID item, Document& to, UID parent)
     return uid;
 }
 
+int64_t CountCopiedObjects(const Document& document, const std::vector<UID>& items)
+{
+    int64_t count = 0;
+    for (const UID item : items) {
+        const Item& own = document.ItemAt(item);
+        const bool hasStoryOrLink = own.Is<TextFrame, Picture>();
+        count += 1 + hasStoryOrLink + CountCopiedObjects(document, own.children);
+    }
+    return count;
+}
+
 UID EnsureStyle(Document& document, const Style& style)
 {
     for (const auto& [uid, existing] : document.styles) {
@@ -137,8 +154,6 @@ int32_t HeightOf(const Document& document, const std::vector<UID>& items)
 {
     int32_t height = 0;
     for (const UID item : items) {
-        // A frame counts as deep as a text frame with its columns, so that it can take any content later.
-        constexpr int32_t kFrameHeight = 2;
         const Item& own = document.ItemAt(item);
         height = std::max(height, own.Is<Group>() ? HeightOf(document, own.children) + 1 : kFrameHeight);
     }
@@ -167,8 +182,7 @@ PMRect BoundsOf(const Document& document, UID uid)
 
 PMRect OutlinedBoundsOf(const Document& document, UID item)
 {
-    const PMRect bounds = BoundsOf(document, item);
-    const PMRect box = BoxOf(bounds.LeftTop(), bounds.RightBottom());
+    const PMRect box = BoundsOf(document, item);
     const PMReal reach = document.ItemAt(item).Is<Rectangle, Group>() ? Rectangle::kOutlineWidth / 2 : 0;
     return {box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
 }

@@ -6,11 +6,16 @@
 
 namespace minihost {
 
+/// The levels below a text frame. Every frame counts as that deep, so that it can take any content later.
+inline constexpr int32_t kFrameHeight = 2;
+
 /// Adds `item` in front of the other children of `parent`, or with no parent if that is `kInvalidUID`.
 UID AddItem(Document& document, UID parent, Item item);
 
 /// Adds a text frame with its columns and an empty story.
 UID AddTextFrame(Document& document, UID parent, const PMRect& bounds, const Columns& columns);
+/// The number of objects that `AddTextFrame` adds.
+int64_t CountTextFrameObjects(const Columns& columns);
 
 /// Takes an item from its parent, if it has one, and puts it in front of the other children of `parent`.
 void Reparent(Document& document, UID item, UID parent);
@@ -21,6 +26,8 @@ void RemoveItem(Document& document, UID item);
 
 /// Copies an item, with all that it needs, under `parent`. The two documents may be one.
 UID CopyItem(const Document& from, UID item, Document& to, UID parent);
+/// The number of objects that copying `items` adds, styles apart.
+int64_t CountCopiedObjects(const Document& document, const std::vector<UID>& items);
 
 /// The style of `document` with the kind and name of `style`, which is added if there is none.
 UID EnsureStyle(Document& document, const Style& style);
@@ -46,7 +53,7 @@ Columns ColumnsOf(const Document& document, UID textFrame);
 
 /// In the item's inner coordinates.
 PMRect BoundsOf(const Document& document, UID item);
-/// The bounds with the outline, the right way round.
+/// The bounds with the outline.
 PMRect OutlinedBoundsOf(const Document& document, UID item);
 
 /// From the item's inner coordinates.

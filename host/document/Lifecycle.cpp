@@ -2,6 +2,7 @@
 
 #include "host/Host.h"
 #include "host/core/Files.h"
+#include "host/document/Consistency.h"
 #include "host/document/DocumentJson.h"
 #include "host/document/OpenDocuments.h"
 #include "host/document/Pagination.h"
@@ -41,14 +42,13 @@ public:
 ResultCode CreateDocument(Command& command)
 {
     const auto& data = command.Data<NewDocumentData>();
-    const Preferences& preferences = data.preferences;
-    const auto [left, top, right, bottom] = preferences.page.margins;
-    if (!HasArea(preferences.pageRect) || !IsWorkable(PMRect{left, top, right, bottom})
-        || !preferences.page.columns.IsValid() || preferences.pagesPerSpread < 1 || data.pageCount < 1
-        || data.pageCount > Document::kMostPages)
+    if (!IsWithinLimits(data.preferences) || data.pageCount < 1 || data.pageCount > kMostPages)
+        return kBadInput;
+    Document document = NewDocument(data.preferences, data.pageCount);
+    if (!IsWithinLimits(document))
         return kBadInput;
 
-    Database& database = OpenDocuments::Of(command.GetHost()).Add(NewDocument(preferences, data.pageCount));
+    Database& database = OpenDocuments::Of(command.GetHost()).Add(std::move(document));
     command.SetItems(UIDList(database.Root()));
     return kSuccess;
 }
@@ -58,7 +58,12 @@ class FileHandler : public Facet<IFileHandler> {
 public:
     using Facet::Facet;
 
-    bool CanSave(const UIDRef& document) const override { return FileOf(document) != nullptr; }
+    /// Also a document without a file: its save fails, which keeps it from being closed and lost.
+    bool CanSave(const UIDRef& document) const override
+    {
+        return Database::Of(document, kDocumentBoss) != nullptr;
+    }
+
     void Save(const UIDRef& document, int32_t) override { Write(document, FileOf(document)); }
 
     void SaveAs(const UIDRef& document, const IDFile* file, int32_t, int32_t, FileTypeID) override

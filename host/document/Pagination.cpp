@@ -60,6 +60,8 @@ std::vector<UID> AllPages(const Document& document)
 
 UID PageOf(const Document& document, UID item)
 {
+    if (!document.items.contains(item))
+        return kInvalidUID;
     if (const Item& own = document.ItemAt(item); own.Is<Picture, ColumnSet, Column>())
         return PageOf(document, own.parent);
     const PMRect bounds = PasteboardBounds(document, item);
@@ -94,14 +96,20 @@ UID InsertSpread(Document& document, size_t position)
 
 void AddPage(Document& document, UID spread, const PMRect& bounds)
 {
-    const Transform place{.dx = BoundsOf(document, spread).right - bounds.left, .dy = -bounds.top};
+    const std::vector<UID>& children = document.ItemAt(spread).children;
+    const auto last =
+        std::find_if(children.rbegin(), children.rend(), [&](UID child) { return document.As<Page>(child); });
+    const Item& neighbour = document.ItemAt(last != children.rend() ? *last : kInvalidUID);
+    const Transform place{.dx = neighbour.transform.Apply(neighbour.bounds).right - bounds.left,
+                          .dy = -bounds.top};
     AddItem(document, spread, {document.preferences.page, bounds, place});
 }
 
 void AppendPages(Document& document, int32_t count)
 {
     const auto hasRoom = [&](UID spread) {
-        return std::ssize(ChildrenOfKind<Page>(document, spread)) < document.preferences.pagesPerSpread;
+        const auto pages = std::ssize(document.ItemAt(spread).children) - std::ssize(document.layers);
+        return pages < document.preferences.pagesPerSpread;
     };
     for (int32_t i = 0; i < count; ++i) {
         if (document.spreads.empty() || !hasRoom(document.spreads.back()))

@@ -3,19 +3,20 @@
 namespace minihost {
 namespace {
 
-constexpr std::u32string_view kParagraphEnds = U"\n\r";
-
 int32_t ParagraphStart(const Story& story, int32_t index)
 {
-    const size_t previousEnd = std::u32string_view(story.text).substr(0, index).find_last_of(kParagraphEnds);
-    return previousEnd == std::u32string::npos ? 0 : static_cast<int32_t>(previousEnd) + 1;
+    while (index > 0 && !IsParagraphEnd(story.text[index - 1]))
+        --index;
+    return index;
 }
 
 }  // namespace
 
 int32_t ParagraphEnd(const Story& story, int32_t index)
 {
-    return static_cast<int32_t>(story.text.find_first_of(kParagraphEnds, index));
+    while (!IsParagraphEnd(story.text[index]))
+        ++index;
+    return index;
 }
 
 void ReplaceText(Story& story, int32_t start, int32_t end, std::u32string_view text)

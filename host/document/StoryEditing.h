@@ -6,6 +6,11 @@
 
 namespace minihost {
 
+inline bool IsParagraphEnd(char32_t character)
+{
+    return character == U'\n' || character == U'\r';
+}
+
 /// The index of the line feed or carriage return that ends the paragraph at `index`.
 int32_t ParagraphEnd(const Story& story, int32_t index);
 

@@ -1,5 +1,7 @@
 #include "host/document/Transform.h"
 
+#include "host/core/Limits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,11 +40,21 @@ std::optional<Transform> Transform::Inverse() const
     return Transform{.dx = -dx, .dy = -dy}.Then(linear);
 }
 
+PMReal Transform::Scale() const
+{
+    return std::max(std::hypot(xx, yx), std::hypot(xy, yy));
+}
+
 PMRect BoxOf(const PMPoint& one, const PMPoint& other)
 {
     const auto [left, right] = std::minmax(one.x, other.x);
     const auto [top, bottom] = std::minmax(one.y, other.y);
     return {left, top, right, bottom};
+}
+
+PMRect BoxOf(const PMRect& rect)
+{
+    return BoxOf(rect.LeftTop(), rect.RightBottom());
 }
 
 PMRect Union(const PMRect& one, const PMRect& other)
@@ -59,13 +71,19 @@ bool Overlap(const PMRect& one, const PMRect& other)
 
 bool IsWorkable(PMReal length)
 {
-    constexpr PMReal kLimit = 1e9;
-    return std::abs(length) <= kLimit;
+    return std::abs(length) <= kLargestCoordinate;
 }
 
 bool IsWorkable(const PMRect& rect)
 {
     return IsWorkable(rect.left) && IsWorkable(rect.top) && IsWorkable(rect.right) && IsWorkable(rect.bottom);
+}
+
+bool IsWorkable(const Transform& transform)
+{
+    const auto [xx, yx, xy, yy, dx, dy] = transform;
+    return std::hypot(xx, yx) <= kLargestScale && std::hypot(xy, yy) <= kLargestScale && IsWorkable(dx)
+           && IsWorkable(dy);
 }
 
 bool HasArea(const PMRect& rect)

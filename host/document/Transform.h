@@ -22,18 +22,22 @@ struct Transform {
     /// This map, followed by `next`.
     Transform Then(const Transform& next) const;
     std::optional<Transform> Inverse() const;
+    /// The larger of the factors by which it stretches the two axes.
+    PMReal Scale() const;
 
     friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 /// The rectangle with these opposite corners, whichever way round they lie.
 PMRect BoxOf(const PMPoint& one, const PMPoint& other);
+PMRect BoxOf(const PMRect& rect);
 PMRect Union(const PMRect& one, const PMRect& other);
 bool Overlap(const PMRect& one, const PMRect& other);
 
-/// Whether a length or coordinate is a number, and small enough to compute with.
+/// Whether each value is a number, and within the limit for a coordinate or a scale.
 bool IsWorkable(PMReal length);
 bool IsWorkable(const PMRect& rect);
+bool IsWorkable(const Transform& transform);
 bool HasArea(const PMRect& rect);
 
 }  // namespace minihost

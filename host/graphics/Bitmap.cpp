@@ -1,90 +1,172 @@
 #include "host/graphics/Bitmap.h"
 
 #include "host/core/Files.h"
+#include "host/core/Limits.h"
+
+#include <algorithm>
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+
+// After <cstdio>, which libjpeg's header needs.
+#include <jerror.h>
+#include <jpeglib.h>
+#include <png.h>
 
 namespace minihost {
 namespace {
 
-/// Gdk-pixbuf's name for the format, or nil.
-const char* FormatOf(std::string_view bytes)
+static_assert(std::endian::native == std::endian::little, "Cairo's pixels are taken to be bytes B, G, R, A");
+constexpr size_t kPixelBytes = 4;
+
+/// Nil for a size beyond the limits.
+Surface NewSurface(cairo_format_t format, uint32_t width, uint32_t height)
 {
-    if (bytes.starts_with("\x89PNG"))
-        return "png";
-    return bytes.starts_with("\xff\xd8") ? "jpeg" : nullptr;
+    if (!IsBitmapSize(width, height))
+        return nullptr;
+    Surface surface(cairo_image_surface_create(format, static_cast<int>(width), static_cast<int>(height)));
+    return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS ? std::move(surface) : nullptr;
 }
 
-/// Calls `visit` with each pixel of a bitmap and of an image surface of the same size. A surface that Cairo
-/// could not make has no pixels.
-template <class Visit>
-void ForEachPixel(const GdkPixbuf& bitmap, cairo_surface_t* surface, Visit visit)
+uint8_t* RowOf(cairo_surface_t* surface, size_t y)
 {
-    cairo_surface_flush(surface);
-    unsigned char* const words = cairo_image_surface_get_data(surface);
-    if (!words)
-        return;
-    const ptrdiff_t width = gdk_pixbuf_get_width(&bitmap);
-    const ptrdiff_t channels = gdk_pixbuf_get_n_channels(&bitmap);
-    for (ptrdiff_t y = 0; y < gdk_pixbuf_get_height(&bitmap); ++y) {
-        guchar* const bitmapRow = gdk_pixbuf_get_pixels(&bitmap) + y * gdk_pixbuf_get_rowstride(&bitmap);
-        auto* const surfaceRow =
-            reinterpret_cast<uint32_t*>(words + y * cairo_image_surface_get_stride(surface));
-        for (ptrdiff_t x = 0; x < width; ++x)
-            visit(bitmapRow + x * channels, surfaceRow[x]);
+    return cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+}
+
+/// Multiplies the first three bytes of every pixel by its fourth.
+void Premultiply(cairo_surface_t* surface)
+{
+    const uint8_t* const end = RowOf(surface, cairo_image_surface_get_height(surface));
+    for (uint8_t* pixel = RowOf(surface, 0); pixel != end; pixel += kPixelBytes) {
+        for (int i = 0; i < 3; ++i)
+            pixel[i] = static_cast<uint8_t>(pixel[i] * pixel[3] / 255);
     }
+}
+
+/// A JPEG holds inks inverted: cyan as the red that it leaves, and black as the light.
+void InksToColours(cairo_surface_t* surface)
+{
+    Premultiply(surface);
+    const uint8_t* const end = RowOf(surface, cairo_image_surface_get_height(surface));
+    for (uint8_t* pixel = RowOf(surface, 0); pixel != end; pixel += kPixelBytes)
+        std::swap(pixel[0], pixel[2]);
+}
+
+Surface DecodePNG(std::string_view bytes)
+{
+    // Libpng stops reading with the last pixel.
+    constexpr std::string_view kLastChunk = "IEND\xae\x42\x60\x82";
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const Owned<png_image, png_image_free> held(&png);
+    if (bytes.rfind(kLastChunk) == std::string_view::npos
+        || !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return nullptr;
+
+    const bool hasAlpha = png.format & PNG_FORMAT_FLAG_ALPHA;
+    Surface surface = NewSurface(hasAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, png.width, png.height);
+    png.format = PNG_FORMAT_BGRA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;  // Or they would be taken for linear, and come out pale.
+    if (!surface
+        || !png_image_finish_read(&png, /*background=*/nullptr, RowOf(surface.get(), 0),
+                                  cairo_image_surface_get_stride(surface.get()), /*colormap=*/nullptr))
+        return nullptr;
+    if (hasAlpha)
+        Premultiply(surface.get());
+    return surface;
+}
+
+/// Calls `work` with a blank libjpeg codec, and destroys that. False when libjpeg gives up, or warns that it
+/// is making up pixels for data that is missing. It then jumps out of `work`, which therefore must hold
+/// nothing with a destructor.
+template <class Codec, class Work>
+bool WithJPEGCodec(Work work)
+{
+    std::jmp_buf failure;
+    jpeg_error_mgr errors{};
+    Codec codec{.err = jpeg_std_error(&errors), .client_data = &failure};
+    const Owned<jpeg_common_struct, jpeg_destroy> held(reinterpret_cast<j_common_ptr>(&codec));
+
+    errors.error_exit = [](j_common_ptr own) {
+        std::longjmp(*static_cast<std::jmp_buf*>(own->client_data), 1);
+    };
+    errors.emit_message = [](j_common_ptr own, int /*level*/) {
+        constexpr int kLosses[] = {JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_MUST_RESYNC, JWRN_HUFF_BAD_CODE};
+        if (std::ranges::count(kLosses, own->err->msg_code) > 0)
+            own->err->error_exit(own);
+    };
+    if (setjmp(failure) != 0)
+        return false;
+    work(codec);
+    return true;
+}
+
+Surface DecodeJPEG(std::string_view bytes)
+{
+    Surface surface;
+    const bool isWhole = WithJPEGCodec<jpeg_decompress_struct>([&](jpeg_decompress_struct& jpeg) {
+        jpeg_create_decompress(&jpeg);
+        jpeg_mem_src(&jpeg, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        jpeg_read_header(&jpeg, /*require_image=*/TRUE);
+        surface = NewSurface(CAIRO_FORMAT_RGB24, jpeg.image_width, jpeg.image_height);
+        if (!surface)
+            return;
+
+        if (jpeg.out_color_space != JCS_CMYK)
+            jpeg.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&jpeg);
+        while (jpeg.output_scanline < jpeg.output_height) {
+            uint8_t* row = RowOf(surface.get(), jpeg.output_scanline);
+            jpeg_read_scanlines(&jpeg, &row, 1);
+        }
+        if (jpeg.out_color_space == JCS_CMYK)
+            InksToColours(surface.get());
+        jpeg_finish_decompress(&jpeg);
+    });
+    return isWhole ? std::move(surface) : nullptr;
 }
 
 }  // namespace
 
-Bitmap ReadPicture(const std::filesystem::path& path)
+bool IsBitmapSize(PMReal width, PMReal height)
 {
-    const std::string bytes = ReadFile(path).value_or("");
-    const char* const format = FormatOf(bytes);
-    const Owned<GdkPixbufLoader, g_object_unref> loader(
-        format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr);
-    if (!loader)
-        return nullptr;
-
-    const bool read = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()),
-                                              bytes.size(), nullptr);
-    const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
-    GdkPixbuf* const pixels = read && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
-    return Bitmap(pixels ? g_object_ref(pixels) : nullptr);
+    const auto isSide = [](PMReal side) { return side >= 1 && side <= kMostPixelsOnASide; };
+    return isSide(width) && isSide(height) && width * height <= kMostPixels;
 }
 
-Surface ToSurface(const GdkPixbuf& bitmap)
+Surface ReadPicture(const std::filesystem::path& path)
 {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gdk_pixbuf_get_width(&bitmap),
-                                               gdk_pixbuf_get_height(&bitmap)));
-    const bool hasAlpha = gdk_pixbuf_get_has_alpha(&bitmap);
-    ForEachPixel(bitmap, surface.get(), [hasAlpha](const guchar* rgba, uint32_t& argb) {
-        const uint32_t alpha = hasAlpha ? rgba[3] : 255;
-        const auto premultiplied = [alpha](uint32_t channel) { return channel * alpha / 255; };
-        argb =
-            alpha << 24 | premultiplied(rgba[0]) << 16 | premultiplied(rgba[1]) << 8 | premultiplied(rgba[2]);
-    });
-    cairo_surface_mark_dirty(surface.get());
+    const std::string bytes = ReadFile(path, kLargestPictureFile).value_or("");
+    Surface surface = bytes.starts_with("\x89PNG") ? DecodePNG(bytes) : DecodeJPEG(bytes);
+    if (surface)
+        cairo_surface_mark_dirty(surface.get());
     return surface;
 }
 
 std::optional<std::string> EncodeJPEG(cairo_surface_t* pixels, int quality)
 {
-    const Bitmap bitmap(gdk_pixbuf_new(GDK_COLORSPACE_RGB, /*has_alpha=*/false, /*bits_per_sample=*/8,
-                                       cairo_image_surface_get_width(pixels),
-                                       cairo_image_surface_get_height(pixels)));
-    if (!bitmap)
-        return std::nullopt;
-    ForEachPixel(*bitmap, pixels, [](guchar* rgb, uint32_t argb) {
-        rgb[0] = static_cast<guchar>(argb >> 16);
-        rgb[1] = static_cast<guchar>(argb >> 8);
-        rgb[2] = static_cast<guchar>(argb);
+    cairo_surface_flush(pixels);
+    uint8_t* bytes = nullptr;
+    unsigned long size = 0;
+    const bool isWhole = WithJPEGCodec<jpeg_compress_struct>([&](jpeg_compress_struct& jpeg) {
+        jpeg_create_compress(&jpeg);
+        jpeg_mem_dest(&jpeg, &bytes, &size);
+        jpeg.image_width = cairo_image_surface_get_width(pixels);
+        jpeg.image_height = cairo_image_surface_get_height(pixels);
+        jpeg.input_components = kPixelBytes;
+        jpeg.in_color_space = JCS_EXT_BGRX;
+        jpeg_set_defaults(&jpeg);
+        jpeg_set_quality(&jpeg, quality, /*force_baseline=*/TRUE);
+        jpeg_start_compress(&jpeg, /*write_all_tables=*/TRUE);
+        while (jpeg.next_scanline < jpeg.image_height) {
+            uint8_t* row = RowOf(pixels, jpeg.next_scanline);
+            jpeg_write_scanlines(&jpeg, &row, 1);
+        }
+        jpeg_finish_compress(&jpeg);
     });
-
-    gchar* bytes = nullptr;
-    gsize size = 0;
-    if (!gdk_pixbuf_save_to_buffer(bitmap.get(), &bytes, &size, "jpeg", nullptr, "quality",
-                                   std::to_string(quality).c_str(), nullptr))
-        return std::nullopt;
-    return std::string(Owned<gchar, g_free>(bytes).get(), size);
+    if (!isWhole)
+        return std::nullopt;  // Libjpeg may have moved the buffer, so `bytes` is not ours to free.
+    const Owned<uint8_t, std::free> held(bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), size);
 }
 
 }  // namespace minihost

@@ -1,21 +1,25 @@
 #pragma once
 
-#include "host/graphics/Drawing.h"
+// Pictures as Cairo's image surfaces, and their files.
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include "host/core/Owned.h"
+#include "sdk/core/BasicTypes.h"
+
+#include <cairo.h>
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace minihost {
 
-using Bitmap = Owned<GdkPixbuf, g_object_unref>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
-/// Nil unless the file is a JPEG or PNG that decodes.
-Bitmap ReadPicture(const std::filesystem::path& path);
+/// Whether a picture may have that many pixels across and down.
+bool IsBitmapSize(PMReal width, PMReal height);
 
-/// The same pixels, in the form from which Cairo draws.
-Surface ToSurface(const GdkPixbuf& bitmap);
+/// Nil unless the file is a JPEG or PNG within the limits, and whole.
+Surface ReadPicture(const std::filesystem::path& path);
 
 /// `pixels` is an opaque image surface, and `quality` in percent.
 std::optional<std::string> EncodeJPEG(cairo_surface_t* pixels, int quality);

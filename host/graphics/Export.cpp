@@ -5,6 +5,7 @@
 #include "host/document/Database.h"
 #include "host/document/Pagination.h"
 #include "host/graphics/Drawing.h"
+#include "host/text/Shaping.h"
 
 #include <cairo-pdf.h>
 
@@ -24,12 +25,13 @@ ResultCode WritePDF(const Host& host, const UIDList& pages, const std::string& t
 
     std::string pdf;
     const Surface surface(cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, 1, 1));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, Presentable(title).c_str());
+    PictureCache pictures;
     for (int32_t i = 0; i < pages.Length(); ++i) {
         const PMRect area = DrawnArea(pages.GetRef(i));
         cairo_pdf_surface_set_size(surface.get(), area.Width(), area.Height());
         const Canvas canvas(cairo_create(surface.get()));
-        if (const ResultCode result = Draw(canvas.get(), pages.GetRef(i)); result != kSuccess)
+        if (const ResultCode result = Draw(canvas.get(), pages.GetRef(i), pictures); result != kSuccess)
             return result;
         cairo_show_page(canvas.get());
     }

@@ -5,6 +5,8 @@
 #include "host/document/ItemTree.h"
 #include "sdk/layout/Items.h"
 
+#include <cmath>
+
 namespace minihost {
 namespace {
 
@@ -62,6 +64,8 @@ private:
 ResultCode SetTransparency(Command& command)
 {
     const PMReal transparency = command.Data<OpacityData>().transparency;
+    if (!std::isfinite(transparency))
+        return kBadInput;
     return ChangeItems(command.Items(), &Item::IsPageItemOrPicture,
                        [&](Item& item) { item.transparency = transparency; });
 }

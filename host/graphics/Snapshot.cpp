@@ -1,7 +1,7 @@
 #include "host/graphics/Snapshot.h"
 
 #include "host/Host.h"
-#include "host/graphics/Bitmap.h"
+#include "host/graphics/Drawing.h"
 
 #include <cmath>
 
@@ -11,15 +11,8 @@ namespace {
 constexpr ClassID kSnapshotBoss{StandInID(0x501)};
 
 constexpr PMReal kUnitsPerInch = 72;
-constexpr PMReal kLongestSide = 32767;  // Cairo's limit.
-constexpr PMReal kMostPixels = 1 << 27;
 
 constexpr int kQualityPercent[] = {50, 75, 90, 100};
-
-bool IsDrawable(PMReal side)
-{
-    return side >= 1 && side <= kLongestSide;
-}
 
 }  // namespace
 
@@ -38,7 +31,7 @@ ResultCode Snapshot::Render()
     const PMRect area = DrawnArea(settings.item);
     const PMReal width = std::round(area.Width() * settings.xScale * settings.resolution / kUnitsPerInch);
     const PMReal height = std::round(area.Height() * settings.yScale * settings.resolution / kUnitsPerInch);
-    if (!IsDrawable(width) || !IsDrawable(height) || width * height > kMostPixels)
+    if (!IsBitmapSize(width, height))
         return kBadInput;
 
     pixels_.reset(
@@ -47,7 +40,8 @@ ResultCode Snapshot::Render()
     cairo_set_source_rgb(canvas.get(), 1, 1, 1);
     cairo_paint(canvas.get());
     cairo_scale(canvas.get(), width / area.Width(), height / area.Height());
-    return Draw(canvas.get(), settings.item);
+    PictureCache pictures;
+    return Draw(canvas.get(), settings.item, pictures);
 }
 
 ResultCode Snapshot::WriteJPEG(IPMStream* stream, SnapshotUtils::SSJPEGEncoding encoding,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/core/Data.h"
-#include "host/graphics/Drawing.h"
+#include "host/graphics/Bitmap.h"
 #include "sdk/graphics/SnapshotUtils.h"
 
 namespace minihost {

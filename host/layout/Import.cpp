@@ -7,6 +7,8 @@
 #include "host/document/StoryEditing.h"
 #include "host/graphics/Bitmap.h"
 
+#include <glib.h>
+
 namespace minihost {
 namespace {
 
@@ -26,17 +28,18 @@ public:
     {
         Database* const database = Database::Of(given);
         const std::filesystem::path path = PathOf(uri);
-        if (database && !path.empty() && GetHost().monitor.Admit(Request::Kind::kCreateObject, kLinkBoss))
+        if (database && database->Content().HasRoomFor(1) && !path.empty()
+            && GetHost().monitor.Admit(Request::Kind::kCreateObject, kLinkBoss))
             source = database->Edit().Add(&Document::links, Link{path});
     }
 };
 
 /// A picture has a page unit for each pixel.
-UID AddPicture(Document& document, UID link, const Bitmap& bitmap)
+UID AddPicture(Document& document, UID link, const Surface& pixels)
 {
     PMRect bounds;
-    bounds.SetWidth(gdk_pixbuf_get_width(bitmap.get()));
-    bounds.SetHeight(gdk_pixbuf_get_height(bitmap.get()));
+    bounds.SetWidth(cairo_image_surface_get_width(pixels.get()));
+    bounds.SetHeight(cairo_image_surface_get_height(pixels.get()));
     return AddItem(document, kInvalidUID, {Picture{link}, bounds});
 }
 
@@ -52,15 +55,16 @@ ResultCode ImportPicture(Command& command)
 {
     const auto& data = command.Data<ImportData>();
     Database* const database = Database::Of(data.database);
-    if (!database)
+    constexpr int64_t kPictureAndLink = 2;
+    if (!database || !database->Content().HasRoomFor(kPictureAndLink))
         return kBadInput;
     const Link link{PathOf(data.uri)};
-    const Bitmap bitmap = ReadPicture(link.path);
-    if (!bitmap)
+    const Surface pixels = ReadPicture(link.path);
+    if (!pixels)
         return kFileError;
 
     Document& document = database->Edit();
-    command.SetItems(UIDList({database, AddPicture(document, document.Add(&Document::links, link), bitmap)}));
+    command.SetItems(UIDList({database, AddPicture(document, document.Add(&Document::links, link), pixels)}));
     return kSuccess;
 }
 
@@ -84,14 +88,14 @@ ResultCode ImportAndPlace(Command& command)
 {
     const auto& data = command.Data<ImportData>();
     Database* const database = Database::Of({data.database, data.source}, kLinkBoss);
-    if (!database || !database->Content().As<Rectangle>(data.target))
+    if (!database || !database->Content().As<Rectangle>(data.target) || !database->Content().HasRoomFor(1))
         return kBadInput;
-    const Bitmap bitmap = ReadPicture(database->Content().links.at(data.source).path);
-    if (!bitmap)
+    const Surface pixels = ReadPicture(database->Content().links.at(data.source).path);
+    if (!pixels)
         return kFileError;
 
     Document& document = database->Edit();
-    const UID picture = AddPicture(document, data.source, bitmap);
+    const UID picture = AddPicture(document, data.source, pixels);
     RemoveItem(document, PictureIn(document, data.target));
     Place(document, picture, data.target);
     return kSuccess;
@@ -100,7 +104,7 @@ ResultCode ImportAndPlace(Command& command)
 /// A UTF-8 file without its byte order mark, and with a line feed for every line end.
 std::optional<std::u32string> ReadText(const std::filesystem::path& path)
 {
-    const std::optional<std::string> bytes = ReadFile(path);
+    const std::optional<std::string> bytes = ReadFile(path, kLargestTextFile);
     if (!bytes || !g_utf8_validate_len(bytes->data(), bytes->size(), nullptr))
         return std::nullopt;
 
@@ -125,10 +129,10 @@ ResultCode ImportText(Command& command)
         return kBadInput;
     const UID parent = database->Content().ItemAt(placement.parent.GetUID()).parent;
     const std::optional<PMRect> bounds = BoundsBetween(database->Content(), parent, placement.corners);
-    if (!bounds)
+    if (!bounds || !database->Content().HasRoomFor(CountTextFrameObjects({})))
         return kBadInput;
     const std::optional<std::u32string> text = ReadText(PathOf(data.uri));
-    if (!text)
+    if (!text || std::ssize(*text) > kLongestStory)
         return kFileError;
 
     Document& document = database->Edit();

@@ -10,8 +10,7 @@ namespace {
 /// Whether `items` may be put that many levels below a spread.
 bool FitsAt(int32_t depth, const UIDList& items)
 {
-    return depth + HeightOf(Database::Of(items.GetDataBase())->Content(), items.UIDs())
-           <= Document::kDeepestNesting;
+    return depth + HeightOf(Database::Of(items.GetDataBase())->Content(), items.UIDs()) <= kDeepestNesting;
 }
 
 ResultCode DeleteItems(Command& command)
@@ -47,6 +46,9 @@ ResultCode CopyItems(Command& command)
     Database* const to = Database::OfItems(UIDList(data.parent), &Item::HoldsPageItems);
     if (!from || !to || !FitsAt(DepthOf(to->Content(), data.parent.GetUID()) + 1, *data.items))
         return kBadInput;
+    const int64_t newStyles = from != to ? std::ssize(from->Content().styles) : 0;  // At the most.
+    if (!to->Content().HasRoomFor(CountCopiedObjects(from->Content(), data.items->UIDs()) + newStyles))
+        return kBadInput;
 
     UIDList copies(to);
     for (const UID item : data.items->UIDs())
@@ -76,7 +78,7 @@ ResultCode GroupItems(Command& command)
 {
     const auto& items = command.Data<GroupData>().items;
     Database* const database = items ? Database::OfItems(*items, &Item::IsPageItem) : nullptr;
-    if (!database)
+    if (!database || !database->Content().HasRoomFor(1))
         return kBadInput;
     const UID parent = database->Content().ItemAt(items->UIDs().front()).parent;
     std::vector<UID> members = database->Content().ItemAt(parent).children;
@@ -92,58 +94,74 @@ ResultCode GroupItems(Command& command)
     return kSuccess;
 }
 
-void Dissolve(Document& document, UID uid)
+/// Follows the transform of each member of a group by `next`, unless that takes one beyond the limits.
+bool TransformMembers(Database& database, const Item& group, const Transform& next)
 {
-    const Item group = document.ItemAt(uid);
+    const auto changed = [&](UID member) { return database.Content().ItemAt(member).transform.Then(next); };
+    if (!std::ranges::all_of(group.children, [&](UID member) { return IsWorkable(changed(member)); }))
+        return false;
+    for (const UID member : group.children)
+        database.Edit().items.at(member).transform = changed(member);
+    return true;
+}
+
+/// Takes one group.
+ResultCode Ungroup(Command& command)
+{
+    const UID uid = command.OnlyItem().GetUID();
+    Database* const database = Database::Of(command.OnlyItem(), kGroupBoss);
+    if (!database)
+        return kBadInput;
+    const Item group = database->Content().ItemAt(uid);
+    if (!TransformMembers(*database, group, group.transform))
+        return kBadInput;
+
+    Document& document = database->Edit();
     for (const UID member : group.children) {
-        Transform& transform = document.items.at(member).transform;
-        transform = transform.Then(group.transform);
         Reparent(document, member, group.parent);
         MoveBehind(document, member, uid);
     }
     RemoveItem(document, uid);
-}
-
-ResultCode Ungroup(Command& command)
-{
-    return ChangeEach(command.Items(), &Item::Is<Group>, Dissolve);
+    return kSuccess;
 }
 
 /// A frame's picture stays as it is; a group's members are scaled.
 ResultCode Resize(Command& command)
 {
     const ResizeValue& size = command.Data<ResizeData>().size;
-    const UIDRef target = command.OnlyItem();
-    Database* const database = Database::OfItems(UIDList(target), &Item::IsPageItemOrPicture);
-    if (!database || !HasArea({0, 0, size.width, size.height}))
+    const UID uid = command.OnlyItem().GetUID();
+    Database* const database = Database::OfItems(UIDList(command.OnlyItem()), &Item::IsPageItemOrPicture);
+    if (!database)
         return kBadInput;
-    const PMRect old = BoundsOf(database->Content(), target.GetUID());
-    if (database->Content().As<Group>(target.GetUID()) && !HasArea(old))
+    const PMRect old = BoundsOf(database->Content(), uid);
+    const PMRect resized{old.left, old.top, old.left + size.width, old.top + size.height};
+    if (!HasArea(resized))
         return kBadInput;
 
-    Document& document = database->Edit();
-    Item& item = document.items.at(target.GetUID());
+    const Item& item = database->Content().ItemAt(uid);
     if (!item.Is<Group>()) {
-        item.bounds.SetWidth(size.width);
-        item.bounds.SetHeight(size.height);
+        database->Edit().items.at(uid).bounds = resized;
         return kSuccess;
     }
+    if (!HasArea(old))
+        return kBadInput;
     const Transform scale = Transform{.dx = -old.left, .dy = -old.top}.Then(
         {.xx = size.width / old.Width(), .yy = size.height / old.Height(), .dx = old.left, .dy = old.top});
-    for (const UID member : item.children) {
-        Transform& transform = document.items.at(member).transform;
-        transform = transform.Then(scale);
-    }
-    return kSuccess;
+    return TransformMembers(*database, item, scale) ? kSuccess : kBadInput;
 }
 
 ResultCode FitFrames(Command& command)
 {
-    const auto hasPicture = [](const Item& item) { return item.Is<Rectangle>() && !item.children.empty(); };
-    return ChangeEach(command.Items(), hasPicture, [](Document& document, UID frame) {
-        const Item& picture = document.ItemAt(PictureIn(document, frame));
-        document.items.at(frame).bounds = picture.transform.Apply(picture.bounds);
-    });
+    const UIDList frames = command.Items();
+    const Document& document = ContentOf({frames.GetDataBase(), Document::kRoot});
+    const auto fitted = [&](const Item& frame) {
+        const Item& picture = document.ItemAt(frame.children.front());
+        return picture.transform.Apply(picture.bounds);
+    };
+    const auto canFit = [&](const Item& item) {
+        return item.Is<Rectangle>() && !item.children.empty() && IsWorkable(fitted(item));
+    };
+    return ChangeItems(frames, canFit, [&](Item& frame) { frame.bounds = fitted(frame); });
 }
 
 ResultCode FitContents(Command& command)
@@ -202,7 +220,8 @@ ResultCode CreateTextFrame(Command& command)
     const Columns& columns = command.Data<TextFrameSettings>().columns;
     const std::optional<PMRect> bounds =
         BoundsBetween(ContentOf(data.parent), data.parent.GetUID(), data.corners);
-    if (!bounds || data.itemClass != kTextFrameBoss || !columns.IsValid())
+    if (!bounds || data.itemClass != kTextFrameBoss || !columns.IsValid()
+        || !ContentOf(data.parent).HasRoomFor(CountTextFrameObjects(columns)))
         return kBadInput;
 
     Document& document = Database::Of(data.parent.GetDataBase())->Edit();

@@ -72,10 +72,10 @@ public:
     UIDRef MakeRectangle(const UIDRef& parent, const PMRect& bounds, int32_t, int32_t, int32_t) override
     {
         Database* const database = Database::OfItems(UIDList(parent), &Item::HoldsPageItems);
-        if (!database || !IsWorkable(bounds)
+        if (!database || !IsWorkable(bounds) || !database->Content().HasRoomFor(1)
             || !GetHost().monitor.Admit(Request::Kind::kCreateObject, kRectangleBoss))
             return UIDRef::gNull;
-        return parent.WithUID(AddItem(database->Edit(), parent.GetUID(), {Rectangle{}, bounds}));
+        return parent.WithUID(AddItem(database->Edit(), parent.GetUID(), {Rectangle{}, BoxOf(bounds)}));
     }
 
     /// Text frames have path data too, but only rectangles count as shapes.

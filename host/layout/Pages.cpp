@@ -96,27 +96,27 @@ ResultCode SetPageSize(Command& command)
 {
     const auto& data = command.Data<PageSetupData>();
     Database* const database = Database::Of(data.document, kDocumentBoss);
-    if (!database || !HasArea(data.page))
+    if (!database)
         return kBadInput;
 
-    Document& document = database->Edit();
-    document.preferences.pageRect = data.page;
-    ResizePages(document, data.page);
-    StackSpreads(document);
-    return kSuccess;
+    return database->TryEdit([&](Document& document) {
+        document.preferences.pageRect = data.page;
+        ResizePages(document, data.page);
+        StackSpreads(document);
+    });
 }
 
 ResultCode AddPages(Command& command)
 {
     const auto& data = command.Data<PageSetupData>();
     Database* const database = Database::Of(data.document, kDocumentBoss);
-    if (!database || data.number < CountPagesOf(database->Content()) || data.number > Document::kMostPages)
+    if (!database || data.number < CountPagesOf(database->Content()) || data.number > kMostPages)
         return kBadInput;
 
-    Document& document = database->Edit();
-    AppendPages(document, data.number - CountPagesOf(document));
-    StackSpreads(document);
-    return kSuccess;
+    return database->TryEdit([&](Document& document) {
+        AppendPages(document, data.number - CountPagesOf(document));
+        StackSpreads(document);
+    });
 }
 
 /// A document keeps at least one page.
@@ -127,11 +127,11 @@ ResultCode DeletePages(Command& command)
     if (!database || pages.Length() == CountPagesOf(database->Content()))
         return kBadInput;
 
-    Document& document = database->Edit();
-    for (const UID page : pages.UIDs())
-        RemovePage(document, page);
-    StackSpreads(document);
-    return kSuccess;
+    return database->TryEdit([&](Document& document) {
+        for (const UID page : pages.UIDs())
+            RemovePage(document, page);
+        StackSpreads(document);
+    });
 }
 
 ResultCode SetPageColumns(Command& command)

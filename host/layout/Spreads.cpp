@@ -85,16 +85,15 @@ ResultCode InsertNewSpread(Command& command)
     const auto& data = command.Data<InsertSpreadData>();
     Database* const database = Database::Of(data.target, kDocumentBoss);
     if (!database || data.position < 0 || data.position > std::ssize(database->Content().spreads)
-        || data.pageCount < 1 || data.pageCount > Document::kMostPages
-        || data.pageCount != std::ssize(data.pages) || !std::ranges::all_of(data.pages, HasArea))
+        || data.pageCount < 1 || data.pageCount > kMostPages || data.pageCount != std::ssize(data.pages))
         return kBadInput;
 
-    Document& document = database->Edit();
-    const UID spread = InsertSpread(document, data.position);
-    for (const PMRect& page : data.pages)
-        AddPage(document, spread, page);
-    StackSpreads(document);
-    return kSuccess;
+    return database->TryEdit([&](Document& document) {
+        const UID spread = InsertSpread(document, data.position);
+        for (const PMRect& page : data.pages)
+            AddPage(document, spread, page);
+        StackSpreads(document);
+    });
 }
 
 /// Items keep the index of their layer, as far as the destination has layers.
@@ -122,10 +121,11 @@ ResultCode CopySpreads(Command& command)
     if (!from || !to)
         return kBadInput;
 
-    for (const UID spread : spreads.UIDs())
-        AppendCopy(from->Content(), spread, to->Edit());
-    StackSpreads(to->Edit());
-    return kSuccess;
+    return to->TryEdit([&](Document& document) {
+        for (const UID spread : spreads.UIDs())
+            AppendCopy(from->Content(), spread, document);
+        StackSpreads(document);
+    });
 }
 
 ResultCode SetSpreadFlag(Command& command)
@@ -142,12 +142,13 @@ ResultCode MoveSpreads(Command& command)
     if (!database || position < 0 || position > std::ssize(database->Content().spreads) - moved.Length())
         return kBadInput;
 
-    Document& document = database->Edit();
-    for (const UID spread : moved.UIDs())
-        std::erase(document.spreads, spread);
-    document.spreads.insert(document.spreads.begin() + position, moved.UIDs().begin(), moved.UIDs().end());
-    StackSpreads(document);
-    return kSuccess;
+    return database->TryEdit([&](Document& document) {
+        for (const UID spread : moved.UIDs())
+            std::erase(document.spreads, spread);
+        document.spreads.insert(document.spreads.begin() + position, moved.UIDs().begin(),
+                                moved.UIDs().end());
+        StackSpreads(document);
+    });
 }
 
 /// What the host does with the range is not known. The stand-in only checks that it is one.

@@ -85,6 +85,7 @@ RepresentScriptProvider* Scripting::ProviderOf(const ScriptObjectDeclaration* ty
 InterfacePtr<ScriptRequest> Scripting::NewRequest(Kind kind, ScriptID element,
                                                   std::optional<ScriptData> value)
 {
+    GetHost().ClearGlobalError();
     auto request = GetHost().objects.Make<ScriptRequest>(kScriptRequestBoss);
     request->kind = kind;
     request->element = ScriptInfo::BaseScriptInfo(element);

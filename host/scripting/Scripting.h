@@ -55,6 +55,7 @@ private:
     const ScriptObjectDeclaration* FindType(Key ScriptObjectDeclaration::*field, Key key) const;
     const ScriptObjectDeclaration* TypeOf(const IScript& object) const;
 
+    /// Every request starts without a pending global error.
     InterfacePtr<ScriptRequest> NewRequest(ScriptRequest::Kind kind, ScriptID element,
                                            std::optional<ScriptData> value = {});
     ScriptReply Access(ScriptRequest::Kind kind, IScript& target, std::string_view property,

@@ -1,6 +1,7 @@
 #include "host/text/Composers.h"
 
 #include "host/Host.h"
+#include "host/core/Limits.h"
 #include "host/text/Shaping.h"
 
 #include <algorithm>
@@ -12,19 +13,37 @@ namespace {
 /// Fontconfig finds the other scripts' fonts from here.
 constexpr const char* kFontFamily = "Noto Sans";
 
-/// Limits that keep Pango's integer units from overflowing.
-constexpr PMReal kLargestFontSize = 1000;
-constexpr PMReal kLongestLine = 100'000;
-
 int ToUnits(PMReal length, PMReal limit)
 {
     return pango_units_from_double(std::clamp(length, PMReal{1}, limit));
 }
 
-Owned<PangoFontDescription, pango_font_description_free> Describe(const Font& font)
+using FontDescription = Owned<PangoFontDescription, pango_font_description_free>;
+
+/// Pango reads a whole description from a name, with any number for any field. So it gets the words one by
+/// one, and only what they say of weight, slant and width is kept.
+FontDescription DescribeStyle(const std::string& name)
 {
-    Owned<PangoFontDescription, pango_font_description_free> description(
-        pango_font_description_from_string(font.style.c_str()));
+    // All three are set, so that a piece of text does not take one from its paragraph's font.
+    FontDescription description(pango_font_description_from_string("Normal"));
+    const auto isOfWord = [](char character) { return g_ascii_isalpha(character) || character == '-'; };
+    for (auto start = std::ranges::find_if(name, isOfWord); start != name.end();) {
+        const auto end = std::find_if_not(start, name.end(), isOfWord);
+        const FontDescription word(pango_font_description_from_string(std::string(start, end).c_str()));
+        if (const auto weight = pango_font_description_get_weight(word.get()); weight != PANGO_WEIGHT_NORMAL)
+            pango_font_description_set_weight(description.get(), weight);
+        if (const auto slant = pango_font_description_get_style(word.get()); slant != PANGO_STYLE_NORMAL)
+            pango_font_description_set_style(description.get(), slant);
+        if (const auto width = pango_font_description_get_stretch(word.get()); width != PANGO_STRETCH_NORMAL)
+            pango_font_description_set_stretch(description.get(), width);
+        start = std::find_if(end, name.end(), isOfWord);
+    }
+    return description;
+}
+
+FontDescription Describe(const Font& font)
+{
+    FontDescription description = DescribeStyle(font.style);
     pango_font_description_set_family(description.get(), kFontFamily);
     pango_font_description_set_absolute_size(description.get(), ToUnits(font.size, kLargestFontSize));
     return description;
@@ -51,11 +70,10 @@ void SetText(PangoLayout* layout, const std::vector<CompositionRequest::Piece>& 
     for (const auto& piece : pieces) {
         PangoAttribute* const font = pango_attr_font_desc_new(Describe(piece.font).get());
         font->start_index = static_cast<guint>(text.size());
-        text += piece.text;
+        text += Presentable(piece.text);
         font->end_index = static_cast<guint>(text.size());
         pango_attr_list_insert(attributes.get(), font);
     }
-    std::ranges::replace(text, '\0', ' ');  // Pango would take it for the end.
     pango_layout_set_text(layout, text.c_str(), -1);
     pango_layout_set_attributes(layout, attributes.get());
 }
@@ -112,13 +130,20 @@ public:
         const Owned<PangoLayoutIter, pango_layout_iter_free> position(pango_layout_get_iter(layout));
 
         request->lines.clear();
+        request->isRightToLeft =
+            pango_layout_get_line_readonly(layout, 0)->resolved_dir == PANGO_DIRECTION_RTL;
+        const char* counted = text;
+        int32_t start = 0;
         do {
             PangoLayoutLine* const line = pango_layout_iter_get_line_readonly(position.get());
+            for (; counted < text + line->start_index; counted = g_utf8_next_char(counted))
+                ++start;
             PangoRectangle box{};
             pango_layout_iter_get_line_extents(position.get(), nullptr, &box);
             const int ascent = pango_layout_iter_get_baseline(position.get()) - box.y;
             request->lines.push_back({
                 .text = std::string(text + line->start_index, line->length),
+                .start = start,
                 .origin = {pango_units_to_double(box.x), pango_units_to_double(ascent)},
                 .height = pango_units_to_double(box.height),
                 .runs = GlyphAdvances(*line),
@@ -143,6 +168,18 @@ public:
 };
 
 }  // namespace
+
+std::string Presentable(std::string_view text)
+{
+    std::u32string characters = WideString(text).Utf32();
+    for (char32_t& character : characters) {
+        if (character == 0)
+            character = U' ';
+        else if ((character >= 0xfdd0 && character <= 0xfdef) || (character & 0xfffe) == 0xfffe)
+            character = U'\ufffd';
+    }
+    return WideString(characters).Utf8();
+}
 
 void InstallComposers(Host& host)
 {

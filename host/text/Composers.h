@@ -18,12 +18,13 @@ struct ShapedLine;
 
 struct Font {
     PMReal size = 12;
-    std::string style;  ///< Such as "Bold Italic".
+    std::string style;  ///< Such as "Bold Italic". Only words for a weight, a slant or a width count.
 };
 
 struct ComposedLine {
-    std::string text;  ///< UTF-8, with the list number if the line has one.
-    PMPoint origin;    ///< The left end of the baseline; as a composer gives it, from the line's own top.
+    std::string text;   ///< UTF-8, with the list number if the line has one.
+    int32_t start = 0;  ///< The number of characters before it in its request.
+    PMPoint origin;     ///< The left end of the baseline; as a composer gives it, from the line's own top.
     PMReal height = 0;
     /// The glyphs' advances, run by run. There is always a run, if only an empty one.
     std::vector<std::vector<PMReal>> runs;
@@ -35,8 +36,8 @@ void InstallComposers(Host& host);
 
 }  // namespace minihost
 
-/// One paragraph on its way through a composer. In the stand-in, a composer's first operation shapes it and
-/// breaks it, and the second measures the lines.
+/// One paragraph, or one passage of a long one, on its way through a composer. In the stand-in, a composer's
+/// first operation shapes it and breaks it, and the second measures the lines.
 struct CompositionRequest {
     /// Text in one font. UTF-8, without the paragraph's end.
     struct Piece {
@@ -54,4 +55,5 @@ struct CompositionRequest {
     ClassID shapedBy;
     std::shared_ptr<minihost::ShapedParagraph> shaped;
     std::vector<minihost::ComposedLine> lines;
+    bool isRightToLeft = false;
 };

@@ -16,4 +16,8 @@ struct ShapedLine {
     PangoLayoutLine* line;
 };
 
+/// UTF-8 text that Pango and Cairo can take, character for character: a zero, which would end it, becomes a
+/// space, and a noncharacter U+FFFD.
+std::string Presentable(std::string_view text);
+
 }  // namespace minihost

@@ -100,6 +100,9 @@ public:
 
     ICommand* CreateInsertCommand(int32_t index, const Text& text, int32_t option) override
     {
+        // Text that no story could hold is refused already here, before a caller deletes to make way for it.
+        if (text && std::ssize(text->Utf32()) > kLongestStory)
+            return nullptr;
         return Create(kInsertTextCmdBoss, {.start = index, .text = text, .options = {option}});
     }
 
@@ -179,10 +182,11 @@ Story* StoryToEdit(const TextEdit& edit, int32_t spared)
 ResultCode ChangeText(Command& command)
 {
     const TextEdit& edit = command.Data<TextEditData>().edit;
+    const std::u32string text = edit.text ? edit.text->Utf32() : U"";
     Story* const story = StoryToEdit(edit, /*spared=*/1);
-    if (!story)
+    if (!story || !story->HasRoomFor(std::ssize(text) - edit.length))
         return kBadInput;
-    ReplaceText(*story, edit.start, edit.start + edit.length, edit.text ? edit.text->Utf32() : U"");
+    ReplaceText(*story, edit.start, edit.start + edit.length, text);
     return kSuccess;
 }
 
@@ -191,7 +195,7 @@ ResultCode TransferText(Command& command)
     const TextEdit& edit = command.Data<TextEditData>().edit;
     const Story* const source = Find(ContentOf(edit.source).stories, edit.source.GetUID());
     Story* const story = source ? StoryToEdit(edit, /*spared=*/1) : nullptr;
-    if (!story)
+    if (!story || !story->HasRoomFor(source->Length() - 1))
         return kBadInput;
     const int32_t end = story->Length() - 1;
     ReplaceText(*story, end, end, source->text.substr(0, source->Length() - 1));

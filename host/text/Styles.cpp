@@ -71,11 +71,10 @@ ResultCode LoadStyles(Command& command)
     if (!to || !from)
         return kBadInput;
 
-    Document& document = to->Edit();
-    const ByUID<Style>& styles = from->Content().styles;
-    for (const auto& [uid, style] : std::map(styles.begin(), styles.end()))
-        document.styles.at(EnsureStyle(document, style)) = style;
-    return kSuccess;
+    return to->TryEdit([&styles = from->Content().styles](Document& document) {
+        for (const auto& [uid, style] : std::map(styles.begin(), styles.end()))
+            document.styles.at(EnsureStyle(document, style)) = style;
+    });
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ bool InvokeAction(Host& host, ActionID action)
     const auto component = host.objects.Make<IActionComponent>(declaration->component);
     if (!component)
         return false;
+    host.ClearGlobalError();
     component->HandleAction(/*context=*/nullptr, action);
     return true;
 }

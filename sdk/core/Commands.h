@@ -29,7 +29,8 @@ public:
     static void EndCommandSequence(CommandSequence* sequence);
 };
 
-/// The host's global error, which stays pending until the host clears it.
+/// The host's global error, which stays pending until the host clears it. The stand-in does so before each
+/// script request and action.
 class ErrorUtils {
 public:
     static ResultCode PMGetGlobalErrorCode();

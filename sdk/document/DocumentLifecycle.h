@@ -41,6 +41,7 @@ class IFileHandler : public IPMUnknown {
 public:
     static constexpr PMIID kIID{StandInID(0x202)};
 
+    /// In the stand-in, true for every open document; `Save` fails for one that has no file.
     virtual bool CanSave(const UIDRef& document) const = 0;          // slot 1
     virtual void Save(const UIDRef& document, int32_t uiFlags) = 0;  // slot 2
     /// `file` becomes the document's own.

@@ -23,6 +23,8 @@ TEST(CommandLine, PrintsItsAnswers)
         {{"script", "docUtils", "identify"}, "KYTDocUtils\n"},
         {{"script", "textUtils", "greeting"}, "Hello back to you\n"},
         {{"--help"}, HasSubstr("records")},
+        {{"script", "exportUtils", "exportDocument", "--help"}, HasSubstr("Usage: minihost script")},
+        {{"number", "Hindi", "1", "-h", "2"}, HasSubstr("Usage: minihost number")},
     };
     for (const auto& [arguments, answer] : cases) {
         const ProgramResult result = Minihost(arguments);

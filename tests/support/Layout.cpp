@@ -44,11 +44,14 @@ UIDRef Layout::GroupOf(const UIDRef& first, const UIDRef& second) const
 
 PMString Layout::PictureFile(const std::string& file, int width, int height, uint32_t colour) const
 {
-    const Bitmap bitmap(gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, 8, width, height));
-    gdk_pixbuf_fill(bitmap.get(), colour << 8);
+    const Surface pixels(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    std::fill_n(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(pixels.get())), width * height,
+                colour);
     const std::string path = folder.Path(file);
-    EXPECT_TRUE(gdk_pixbuf_save(bitmap.get(), path.c_str(), file.ends_with(".jpg") ? "jpeg" : "png", nullptr,
-                                nullptr));
+    if (file.ends_with(".jpg"))
+        folder.Write(file, EncodeJPEG(pixels.get(), /*quality=*/90).value());
+    else
+        EXPECT_EQ(cairo_surface_write_to_png(pixels.get(), path.c_str()), CAIRO_STATUS_SUCCESS);
     return PMString(path);
 }
 

@@ -27,6 +27,7 @@ TEST_F(Conventions, TheFixedInterfaceIDsLeadToTheirUtilities)
 TEST_F(Conventions, AnotherPlugInReachesThemThroughTheHost)
 {
     plugIns.Load(Built("example.so"));
+    commands.globalError = kPendingError;  // An action starts without it.
     ASSERT_TRUE(InvokeAction(*this, ActionID{0xe8a}));
     EXPECT_EQ(TextOf(doc.WithUID(TopLevelItems(Content(), Content().spreads[0]).back())), "Proof");
 }

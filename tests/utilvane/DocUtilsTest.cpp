@@ -110,7 +110,8 @@ TEST_F(DocUtils, AFailedSaveKeepsTheEarlierFileAndTheDocumentOpen)
     EXPECT_EQ(docUtils->SaveDocumentAs(doc, &nowhere, 0), kFileError);
     EXPECT_FALSE(docUtils->HasDocumentFile(doc));
     EXPECT_EQ(docUtils->SaveDocumentAs(doc, &file, 0), kFileError) << "the pending error is the result";
-    commands.globalError = kSuccess;
+    ClearGlobalError();
+    EXPECT_EQ(docUtils->SaveDocumentAs(doc, &file, 0), 0);
 
     const std::string earlier = folder.Read("a.json");
     Frame();
@@ -122,6 +123,9 @@ TEST_F(DocUtils, AFailedSaveKeepsTheEarlierFileAndTheDocumentOpen)
 
 TEST_F(DocUtils, ClosingSavesOnRequestAndNeverClaimsWhatItDidNotDo)
 {
+    EXPECT_NE(docUtils->CloseDocument(doc, true), 0) << "it has no file to be saved to";
+    ClearGlobalError();
+
     const IDFile file = File("a.json");
     ASSERT_EQ(docUtils->SaveDocumentAs(doc, &file, 0), 0);
     Edit().name = "saved";
@@ -162,6 +166,11 @@ TEST_F(DocUtils, ADamagedFileDoesNotOpen)
         [](json& j) { j["stories"] = json::array(); },
         [](json& j) { j["stories"][0]["text"] = "longer than its strands\n"; },
         [](json& j) { j["stories"][0]["paragraphStyles"]["runs"][0]["value"] = 9999; },
+        [](json& j) { j["lastUID"] = kHighestUID + 1; },
+        [](json& j) { j["preferences"]["page"]["margins"]["top"] = 1e300; },
+        [&](json& j) { item(j, PageRef(0).GetUID())["transform"]["dx"] = -1.7e308; },
+        [&](json& j) { item(j, PageRef(0).GetUID())["bounds"]["right"] = 8388608; },
+        [&](json& j) { item(j, inner)["transform"]["xx"] = 1e200; },
         [&](json& j) { item(j, inner)["children"].push_back(9999); },
         [&](json& j) { item(j, inner)["children"].push_back(outer.Number()); },
         [&](json& j) {  // A cycle in which parents and children agree, apart from the rest.

@@ -39,21 +39,7 @@ struct Scene : Layout {
 };
 
 struct ExportUtils : testing::Test, Scene {
-    std::vector<int> ColourAt(int x, int y) const
-    {
-        const Bitmap bitmap = ReadPicture(path);
-        const guchar* pixel = gdk_pixbuf_get_pixels(bitmap.get())
-                              + ptrdiff_t{y} * gdk_pixbuf_get_rowstride(bitmap.get()) + ptrdiff_t{x} * 3;
-        return {pixel, pixel + 3};
-    }
-
-    static auto IsAbout(int red, int green, int blue)
-    {
-        const auto about = [](int value) {
-            return testing::AllOf(testing::Ge(value - 8), testing::Le(value + 8));
-        };
-        return ElementsAre(about(red), about(green), about(blue));
-    }
+    std::vector<int> ColourAt(int x, int y) const { return ColourIn(path, x, y); }
 };
 
 TEST_F(ExportUtils, ADocumentIsExportedByItsFirstPageAlone)
@@ -86,6 +72,8 @@ TEST_F(ExportUtils, TheSecondOutputCommandWritesEveryPageIfTheFirstSucceeds)
 TEST_F(ExportUtils, APageShowsItsPicturesClippedAndWithTheirOpacity)
 {
     const UIDRef solid = Frame({610, 200, 710, 300}), faded = Frame({610, 400, 710, 500});
+    const UIDRef backwards = Frame({710, 700, 610, 600});
+    pictureUtils->ReplaceFrameImage(0, backwards, PictureFile("c.png", 300, 300, 0x00ff00));
     pictureUtils->ReplaceFrameImage(0, solid, PictureFile("a.png", 300, 300, 0xff8000));
     pictureUtils->ReplaceFrameImage(0, faded, PictureFile("b.jpg", 300, 300, 0x0000ff));
     pictureUtils->SetOpacity(UIDList(faded), 25);
@@ -95,11 +83,60 @@ TEST_F(ExportUtils, APageShowsItsPicturesClippedAndWithTheirOpacity)
     EXPECT_THAT(ColourAt(60, 250), IsAbout(255, 128, 0));
     EXPECT_THAT(ColourAt(160, 250), IsAbout(255, 255, 255));
     EXPECT_THAT(ColourAt(60, 450), IsAbout(191, 191, 255));
+    EXPECT_THAT(ColourAt(60, 650), IsAbout(0, 255, 0));
 
+    const std::string whole = folder.Read("a.png");
+    folder.Write("a.png", whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(exportUtils->RunOutputCommands(root.get(), &file), kFileError) << "cut off since its import";
     std::filesystem::remove(folder.Path("a.png"));
     EXPECT_EQ(exportUtils->ExportPageAsJPEG(doc, file, 1, 0, 3), kFileError)
         << "rather than a page with a hole";
     EXPECT_EQ(exportUtils->ExportPageAsJPEG(doc, file, 0, 0, 3), 0);
+}
+
+TEST_F(ExportUtils, APictureIsEmbeddedOnceHoweverOftenItIsPlaced)
+{
+    const PMString picture = PictureFile("a.png");
+    for (int i = 0; i < 6; ++i) {
+        const UIDRef placed = Frame({i * 50.3, 500.7, i * 60.9 + 20, 600}, /*spread=*/i % 2);
+        pictureUtils->ReplaceFrameImage(0, placed, picture);
+        itemUtils->ApplyContentFitting(placed);
+    }
+    ASSERT_EQ(exportUtils->RunOutputCommands(root.get(), &file), 0);
+    const std::string pdf = State();
+    EXPECT_THAT(pdf, HasSubstr("/Subtype /Image"));
+    EXPECT_EQ(pdf.find("/Subtype /Image"), pdf.rfind("/Subtype /Image"));
+}
+
+TEST_F(ExportUtils, ADrawingBeyondTheLimitsFailsAndHarmsNoOther)
+{
+    const auto exportBoth = [&](const UIDRef& document) {
+        return std::pair{exportUtils->ExportPageAsJPEG(document, file, 0, 0, 0),
+                         exportUtils->ExportDocumentRef(document, &file, 0, nullptr, 0)};
+    };
+    const UIDRef stretched = GroupOf(TextBox("ii", {0, 0, 4, 20}), TextBox("", {0, 0, 4, 20}));
+    ASSERT_TRUE(itemUtils->ResizeItem(stretched, Units(30'000), Units(20)));
+    EditItem(stretched).transform.dx = -8000;  // So that the letter is on the page.
+    EXPECT_EQ(exportBoth(doc), std::pair(kBadInput, kBadInput));
+    itemUtils->DeleteItem(stretched);
+
+    EditItem(frame).bounds.right = 1e8;
+    EXPECT_EQ(exportBoth(doc), std::pair(kBadInput, kBadInput));
+    EXPECT_EQ(State(), "earlier");
+
+    doc = NewDoc(1);
+    GroupOf(TextBox("plain"), Frame({1e8, 0, 1e8 + 9, 9}));  // What does not show may lie anywhere.
+    EXPECT_EQ(exportBoth(doc), std::pair(0, 0));
+    EXPECT_THAT(PDFText(path), HasSubstr("plain"));
+}
+
+TEST_F(ExportUtils, ANoncharacterIsShownAsTheReplacementCharacter)
+{
+    TextBox("a\uffffb\ufdd0c\U0010fffed", {10, 500, 300, 600});
+    docUtils->SetDocumentName(doc, PMString("x\uffffy"));
+    ASSERT_EQ(exportUtils->ExportDocumentRef(doc, &file, 0, nullptr, 0), 0);
+    EXPECT_THAT(PDFText(path), HasSubstr("a\ufffdb\ufffdc\ufffdd"));
+    EXPECT_THAT(RunProgram({"pdfinfo", "-enc", "UTF-8", path}).out, HasSubstr("x\ufffdy"));
 }
 
 TEST_F(ExportUtils, ThePixelsAreSizeTimesScaleTimesResolution)

@@ -102,6 +102,10 @@ TEST_F(PageItemUtils, APictureIsOnItsFramesPageHoweverFarItReaches)
     pictureUtils->ReplaceFrameImage(0, frame, PictureFile("wide.png", 600, 9));
     EXPECT_EQ(itemUtils->GetItemPageNumber(doc.WithUID(ItemOf(frame).children.at(0)), number), 0);
     EXPECT_EQ(number, 1);
+
+    const UIDRef unplaced = doc.WithUID(ItemOf(frame).children.at(0));
+    Reparent(Edit(), unplaced.GetUID(), kInvalidUID);
+    EXPECT_EQ(itemUtils->GetItemPageNumber(unplaced, number), 1);
 }
 
 TEST_F(PageItemUtils, ItemsOfTwoDocumentsAreNotConfused)
@@ -170,7 +174,7 @@ TEST_F(PageItemUtils, AGroupGoesWithItsLastMember)
 TEST_F(PageItemUtils, GroupsNestOnlyAsDeepAsCanBeSaved)
 {
     UIDRef group = TextBox("deepest");
-    for (int i = 0; i < 2 * Document::kDeepestNesting && itemUtils->GroupItems(group, Frame()) == 0; ++i)
+    for (int i = 0; i < 2 * kDeepestNesting && itemUtils->GroupItems(group, Frame()) == 0; ++i)
         group = doc.WithUID(ItemOf(group).parent);
     EXPECT_EQ(copyUtils->CopyPageItems(UIDList(group), group, nullptr, {}, nullptr), kBadInput);
     Reopen();

@@ -106,6 +106,9 @@ TEST_F(PageUtils, TheWidthIsReadOnlyFromAnObjectWithPreferences)
 TEST_F(SpreadUtils, InsertSpreadHandsOverOneRectangleForEachPage)
 {
     const PMRect page{5, 5, 105, 55};
+    for (const int32_t count : {100'001, INT32_MAX})
+        EXPECT_EQ(spreadUtils->InsertSpread(doc, page, count, 0), 1);
+    EXPECT_THAT(ran, IsEmpty());
     for (const int32_t count : {0, -3}) {
         EXPECT_EQ(spreadUtils->InsertSpread(doc, page, count, 0), kBadInput);
         EXPECT_THAT(Last<InsertSpreadData>().pages, IsEmpty());

@@ -1,6 +1,8 @@
 #include "host/graphics/Pictures.h"
 #include "host/layout/Import.h"
+#include "support/Exports.h"
 #include "support/Layout.h"
+#include "support/PictureFiles.h"
 
 namespace {
 
@@ -52,6 +54,50 @@ TEST_F(PictureUtils, AFileThatCannotBeImportedCostsNoPicture)
     EXPECT_EQ(pictureUtils->ReplaceFrameImage(0, frame, fresh), 1) << "an import that yields nothing";
     EXPECT_TRUE(State() == before);
     EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(PictureUtils, EveryKindOfPictureImportsWholeAndNoneCutOff)
+{
+    // The left-top corner is orange, or its grey.
+    const auto orange = IsAbout(255, 128, 0), grey = IsAbout(128, 128, 128);
+    const std::tuple<const char*, std::string, decltype(orange)> kinds[] = {
+        {"plain JPEG", MakeJPEG(JCS_RGB, {255, 128, 0}), orange},
+        {"progressive", MakeJPEG(JCS_RGB, {255, 128, 0}, /*progressive=*/true), orange},
+        {"grey", MakeJPEG(JCS_GRAYSCALE, {128}), grey},
+        {"CMYK", MakeJPEG(JCS_CMYK, {255, 255, 0, 128}), IsAbout(128, 128, 0)},
+        {"plain PNG", MakePNG(PNG_COLOR_TYPE_RGB, 8, {255, 128, 0}), orange},
+        {"interlaced", MakePNG(PNG_COLOR_TYPE_RGB, 8, {255, 128, 0}, PNG_INTERLACE_ADAM7), orange},
+        {"palette", MakePNG(PNG_COLOR_TYPE_PALETTE, 8, {128}), orange},
+        {"16-bit", MakePNG(PNG_COLOR_TYPE_GRAY, 16, {128, 0}), grey},
+        {"half clear", MakePNG(PNG_COLOR_TYPE_RGB_ALPHA, 8, {255, 128, 0, 128}), IsAbout(128, 64, 0)},
+    };
+    for (const auto& [kind, bytes, colour] : kinds) {
+        SCOPED_TRACE(kind);
+        const std::string path = folder.Write("whole", bytes + "bytes after the end");
+        ASSERT_EQ(pictureUtils->ReplaceFrameImage(0, frame, PMString(path)), 0);
+        EXPECT_THAT(ColourIn(path, 2, 2), colour);
+
+        // The third has its proper end, after too little data.
+        const std::string most = bytes.substr(0, bytes.size() * 9 / 10);
+        const size_t endMarker = bytes.starts_with("\x89PNG") ? 12 : 2;
+        for (const std::string& cut : {bytes.substr(0, bytes.size() / 2), bytes.substr(0, bytes.size() - 1),
+                                       most + bytes.substr(bytes.size() - endMarker)}) {
+            const PMString file(folder.Write("cut", cut));
+            EXPECT_EQ(pictureUtils->ReplaceFrameImage(0, frame, file), kFileError) << cut.size();
+            EXPECT_EQ(pictureUtils->ImportAndPlaceFile(target.get(), file, 2), 1) << cut.size();
+            EXPECT_EQ(PictureOf(frame), "whole");
+        }
+    }
+}
+
+TEST_F(PictureUtils, AnOversizePictureIsRefusedThoughItIsWhole)
+{
+    const std::tuple<uint32_t, uint32_t, ResultCode> cases[] = {
+        {15'000, 15'000, kFileError}, {kMostPixelsOnASide + 1, 1, kFileError}, {12'000, 8'400, 0}};
+    for (const auto& [width, height, result] : cases) {
+        const PMString file(folder.Write("large.png", MakeBlackPNG(width, height)));
+        EXPECT_EQ(pictureUtils->ReplaceFrameImage(0, frame, file), result) << width;
+    }
 }
 
 TEST_F(PictureUtils, AFailedPlacementIsReportedAndItsImportRemoved)

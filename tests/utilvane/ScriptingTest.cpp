@@ -194,6 +194,13 @@ TEST_F(Scripts, TheFrontDocumentsPageIsExportedWithTheFlagsThatCanBeRead)
     EXPECT_EQ(PictureSize(folder.Path("out")), std::pair(30, 40));
 }
 
+TEST_F(Scripts, AFailedSaveDoesNotSpoilTheNextRequest)
+{
+    const IDFile nowhere = File("absent/a.json");
+    ASSERT_EQ(docUtils->SaveDocumentAs(doc, &nowhere, 0), kFileError);
+    EXPECT_EQ(Export("exportDocument", path), 0);
+}
+
 TEST_F(Scripts, AnExportThatDoesNotHappenIsAnsweredWithWhy)
 {
     const ScriptData zero = Text("0"), integer(0), nowhere = Text(folder.Path("absent/out"));

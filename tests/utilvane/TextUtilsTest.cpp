@@ -1,11 +1,20 @@
 #include "akshiv/AkshivIDs.h"
 #include "host/layout/Import.h"
 #include "host/text/ComposedStory.h"
+#include "host/text/Shaping.h"
 #include "host/text/Stories.h"
 #include "sdk/text/TextFrames.h"
 #include "support/Layout.h"
 
 namespace {
+
+std::string Repeated(const std::string& piece, int count)
+{
+    std::string text;
+    while (count-- > 0)
+        text += piece;
+    return text;
+}
 
 struct Scene : Layout {
     Scene() { ran.clear(); }
@@ -70,6 +79,65 @@ TEST_F(TextUtils, OversetFollowsTheFrameTheTextAndTheColumns)
     EXPECT_FALSE(itemUtils->IsTextFrameOverset(twoColumns));
     EXPECT_EQ(Compose(StoryRef(twoColumns))->lines.at(1).origin.x, 70);
     EXPECT_FALSE(itemUtils->IsTextFrameOverset(Frame()));
+}
+
+TEST_F(TextUtils, ALongParagraphCostsWhatFitsIntoItsFrame)
+{
+    const std::tuple<std::string, PMReal, PMRect, size_t> cases[] = {
+        {Repeated("some words, ", 30'000), 12, {0, 0, 300, 390}, 23},
+        {std::string(80'000, 'a'), 12, {0, 0, 300, 390}, 23},
+        {Repeated("W\ufdfd", 1000), 1000, {0, 0, 30'000, 9000}, 4},
+    };
+    for (const auto& [text, size, bounds, lineCount] : cases) {
+        Edit().preferences.fontSize = size;
+        const UIDRef frame = TextBox(text, bounds);
+        EXPECT_TRUE(itemUtils->IsTextFrameOverset(frame));
+        const auto composed = Compose(StoryRef(frame));
+        EXPECT_EQ(composed->lines.size(), lineCount);
+        for (const ComposedLine& line : composed->lines)
+            EXPECT_LT(pango_layout_get_character_count(line.shaped->paragraph->layout.get()), 1000);
+    }
+}
+
+TEST_F(TextUtils, ALongParagraphIsBrokenAsIfComposedAtOnce)
+{
+    const UID list = AddStyle({.name = "List", .numbering = kAKVNoneNumberingBoss});
+    auto& composer = *FindOn<IParagraphComposer>(
+        Services().FindProvider(kParagraphComposerService, kHostParagraphComposerBoss));
+
+    // The second runs from right to left because of its first word alone.
+    for (const std::string& text :
+         {Repeated("a well-known café, ", 90), "שלום " + Repeated("to you all ", 90)}) {
+        const UIDRef frame = TextBox(text + "\nnext", {0, 0, 130, 9000});
+        styleUtils->ApplyStyleToRange(frame, 0, 0, list, kParagraphStrandBoss, 0, 0, 0);
+        CompositionRequest whole{.pieces = {{"\t"}, {text}}, .width = 130, .hangingIndent = 30};
+        ASSERT_TRUE(composer.ForwardFirstRequest(&whole) && composer.ForwardSecondRequest(&whole));
+
+        const auto composed = Compose(StoryRef(frame));
+        ASSERT_EQ(composed->lines.size(), whole.lines.size() + 1);
+        for (size_t i = 0; i < whole.lines.size(); ++i) {
+            EXPECT_EQ(composed->lines[i].text, whole.lines[i].text);
+            EXPECT_EQ(composed->lines[i].origin.x, whole.lines[i].origin.x) << i;
+        }
+    }
+}
+
+TEST_F(TextUtils, AFontStylesNameChoosesWeightSlantAndWidthAlone)
+{
+    const auto glyphsIn = [&](const char* style) {
+        EXPECT_EQ(textUtils->ApplyFontStyle(box, PMString(style), 0, 3), 0);
+        return Compose(StoryRef(box))->lines.at(0).runs;
+    };
+    EXPECT_NE(glyphsIn("Bold Italic"), glyphsIn("Bold"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"gravity=9", "Regular"},
+        {"variant=77", "Regular"},
+        {"stretch=99 style=99", "Regular"},
+        {"Small-Caps West 99", "Regular"},
+        {"Serif Bold Caption, italic @wght=1", "Bold Italic"},
+    };
+    for (const auto& [odd, plain] : cases)
+        EXPECT_EQ(glyphsIn(odd), glyphsIn(plain)) << odd;
 }
 
 TEST_F(TextUtils, AnIndexCountsWholeCharacters)

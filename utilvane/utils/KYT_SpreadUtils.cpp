@@ -11,6 +11,8 @@ namespace utilvane {
 ResultCode KYT_SpreadUtils::InsertSpread(const UIDRef& target, PMRect pageBounds, int32_t pageCount,
                                          int32_t position)
 {
+    if (pageCount > kMostPagesToInsert)
+        return kFailure;
     const auto command = NewCommand(kInsertSpreadCmdBoss);
     const auto data = Query<IInsertSpreadData>(command);
     if (!data)

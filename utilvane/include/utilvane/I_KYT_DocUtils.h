@@ -34,7 +34,8 @@ public:
     virtual ResultCode SaveDocumentCopy(const UIDRef& document, const IDFile* file, int32_t uiFlags) = 0;
 
     /// Closes a document and gives the global error; 1 when it cannot be closed. With `saveFirst` it is saved
-    /// if it can be, and a failed save leaves it open. One that cannot be saved is closed all the same.
+    /// unless the host finds nothing to save, and a failed save leaves it open. In the stand-in, that save
+    /// fails for a document that has no file yet.
     virtual ResultCode CloseDocument(const UIDRef& document, const Bool16& saveFirst) = 0;
 
     /// Reads the page size of the document's preferences.

@@ -10,7 +10,11 @@ class I_KYT_SpreadUtils : public IPMUnknown {
 public:
     static constexpr PMIID kIID = IID_I_KYT_SPREADUTILS;
 
-    /// Inserts a spread of `pageCount` equal pages into `target`, at `position`.
+    /// The host is given a rectangle for each page of a new spread, and this keeps that list small.
+    static constexpr int32_t kMostPagesToInsert = 100'000;
+
+    /// Inserts a spread of `pageCount` equal pages into `target`, at `position`. A count above
+    /// `kMostPagesToInsert` gives 1 without a command.
     virtual ResultCode InsertSpread(const UIDRef& target, PMRect pageBounds, int32_t pageCount,
                                     int32_t position) = 0;
 
