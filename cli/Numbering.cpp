@@ -1,4 +1,4 @@
-#include "host/cli/Numbering.h"
+#include "Numbering.h"
 
 #include "sdk/text/Composition.h"
 

@@ -1,8 +1,8 @@
-#include "host/cli/Numbering.h"
-#include "host/cli/Require.h"
-#include "host/cli/SampleDocument.h"
-#include "host/cli/Script.h"
-#include "host/cli/Tour.h"
+#include "Numbering.h"
+#include "Require.h"
+#include "SampleDocument.h"
+#include "Script.h"
+#include "Tour.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,7 +1,7 @@
-#include "host/cli/Tour.h"
+#include "Tour.h"
 
-#include "host/cli/Require.h"
-#include "host/cli/Script.h"
+#include "Require.h"
+#include "Script.h"
 #include "host/ui/UserInterface.h"
 #include "sdk/text/Composition.h"
 #include "uivane/I_KYT_UIUtils.h"

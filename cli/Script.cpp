@@ -1,4 +1,4 @@
-#include "host/cli/Script.h"
+#include "Script.h"
 
 #include "host/scripting/Scripting.h"
 

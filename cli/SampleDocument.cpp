@@ -1,7 +1,7 @@
-#include "host/cli/SampleDocument.h"
+#include "SampleDocument.h"
 
+#include "Require.h"
 #include "akshiv/AkshivIDs.h"
-#include "host/cli/Require.h"
 #include "host/document/Database.h"
 #include "host/document/ItemTree.h"
 #include "sdk/text/Composition.h"
