@@ -34,7 +34,7 @@ public:
     virtual void Set(const UIDRef& parent, const K2Vector<PMPoint>* corners, int32_t option) = 0;  // slot 1
 };
 
-/// Where a file can be placed. In the stand-in, a graphic frame.
+/// Where a file can be placed. In the stand-in, any rectangle, whether or not it is a graphic frame.
 class IImportTarget : public IPMUnknown {
 public:
     static constexpr PMIID kIID{StandInID(0x304)};

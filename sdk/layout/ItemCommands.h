@@ -7,6 +7,7 @@
 
 #include <memory>
 
+/// The stand-in takes one group at a time.
 inline constexpr ClassID kUngroupCmdBoss{0x404};
 inline constexpr ClassID kDeleteItemsCmdBoss{0xf02};
 /// Its item list names frames. The stand-in fits each to its picture.
@@ -16,6 +17,7 @@ inline constexpr ClassID kContentFittingCmdBoss{0x2c2a};
 /// Follows the making of a rectangle. The stand-in turns it into a graphic frame.
 inline constexpr ClassID kNewFrameFollowUpCmdBoss{0x2c74};
 
+/// Works on the items of its `IGroupData`. In the stand-in they must have one parent.
 inline constexpr ClassID kGroupCmdBoss{0x405};
 
 class IGroupData : public IPMUnknown {

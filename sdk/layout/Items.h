@@ -87,7 +87,8 @@ class IPathUtility : public IPMUnknown {
 public:
     static constexpr PMIID kIID{0x2c39};
 
-    /// A new rectangle under `parent`, in whose coordinates `bounds` are; `UIDRef::gNull` on failure.
+    /// A new rectangle under `parent`, in whose coordinates `bounds` are; `UIDRef::gNull` on failure. The
+    /// stand-in turns bounds of a negative size the right way round.
     virtual UIDRef MakeRectangle(const UIDRef& parent, const PMRect& bounds, int32_t option1, int32_t option2,
                                  int32_t option3) = 0;            // slot 1
     virtual Bool16 IsPathShape(const IPathData* path) const = 0;  // slot 17

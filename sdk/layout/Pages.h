@@ -77,13 +77,14 @@ public:
 
 /// Changes the size of a document's pages. Data: `IPageSetupData`.
 inline constexpr ClassID kPageSizeCmdBoss{0x502};
-/// Data: `IColumnPreferencesData`, `IFlagData`.
+/// The stand-in keeps its data and changes nothing. Data: `IColumnPreferencesData`, `IFlagData`.
 inline constexpr ClassID kColumnPreferencesCmdBoss{0x508};
-/// Deletes the pages of its item list. Data: `IFlagData`.
+/// Deletes the pages of its item list. The stand-in refuses to delete them all. Data: `IFlagData`.
 inline constexpr ClassID kDeletePagesCmdBoss{0x509};
 /// Sets the columns of the pages of its item list. Data: `IPageColumnsData`, `IFlagData`.
 inline constexpr ClassID kPageColumnsCmdBoss{0x50a};
-/// Adds pages up to the number of its `IPageSetupData`. Further data: `IAddPagesData`, `IIntegerData`.
+/// Adds pages up to the number of its `IPageSetupData`; the stand-in, always at the end. Further data:
+/// `IAddPagesData`, `IIntegerData`.
 inline constexpr ClassID kAddPagesCmdBoss{0x512};
 
 class IPageSetupData : public IPMUnknown {

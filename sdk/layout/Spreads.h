@@ -54,15 +54,15 @@ public:
 
 /// Data: `IInsertSpreadData`, `IInsertSpreadOption`.
 inline constexpr ClassID kInsertSpreadCmdBoss{0x505};
-/// Sets a flag on the spreads of its item list. Data: `IFlagData`.
+/// Sets a flag on the spreads of its item list. The stand-in only keeps it. Data: `IFlagData`.
 inline constexpr ClassID kSpreadFlagCmdBoss{0x506};
 /// Moves the spreads of its item list. Data: `IArgumentData`, which the stand-in takes for their new index.
 inline constexpr ClassID kMoveSpreadsCmdBoss{0x507};
-/// Data: `ISpreadSettingData`.
+/// The stand-in keeps its data and changes nothing. Data: `ISpreadSettingData`.
 inline constexpr ClassID kSpreadSettingCmdBoss{0x52a};
-/// Copies the spreads of its item list to the document of its `IDestinationData`.
+/// Copies the spreads of its item list to the document of its `IDestinationData`; the stand-in, to its end.
 inline constexpr ClassID kCopySpreadsCmdBoss{0x52b};
-/// Works on a range of spreads. Data: `ISpreadRangeData`.
+/// Works on a range of spreads. The stand-in checks the range and changes nothing. Data: `ISpreadRangeData`.
 inline constexpr ClassID kSpreadRangeCmdBoss{0x531};
 
 class IInsertSpreadData : public IPMUnknown {

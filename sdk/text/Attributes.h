@@ -25,6 +25,7 @@ public:
     virtual void Set(Bool16 flag) = 0;  // slot 1
 };
 
+/// The stand-in takes a weight, a slant and a width from its name, and ignores the other words.
 inline constexpr ClassID kFontStyleAttributeBoss{0x1b02};
 
 class IFontStyleAttribute : public IPMUnknown {

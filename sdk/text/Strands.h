@@ -15,8 +15,8 @@ class IStyleStrand : public IPMUnknown {
 public:
     static constexpr PMIID kIID{0x20a};
 
-    /// The style at `index`, and in `length` how far it runs from there; `kInvalidUID` outside the story.
-    /// `output` may be nil.
+    /// The style at `index`, and in `length` how far its run goes on from there; `kInvalidUID` outside the
+    /// story. A run ends at any change of attribute, not only of style. `output` may be nil.
     virtual UID GetStyleAt(int32_t index, int32_t* length, int32_t* output) const = 0;  // slot 5
 };
 

@@ -23,19 +23,20 @@ public:
     /// Opens a layout window. Every failure gives 1.
     virtual ResultCode OpenLayoutWindow(const UIDRef& document) = 0;
 
-    /// Opens a document file, always with the UI flags 2: `uiFlags` is not used.
+    /// Opens a document file, without a window and always with the UI flags 2: `uiFlags` is not used. A file
+    /// that is missing or damaged gives `UIDRef::gNull`.
     virtual UIDRef OpenDocument(const IDFile& file, int32_t uiFlags) = 0;
 
-    /// Saves a document as `file`, and gives the global error, also one that was pending before. A nil file
-    /// gives 1.
+    /// Saves a document as `file`, and gives the global error, also one that was pending before: the file may
+    /// then have been written all the same. A nil file gives 1.
     virtual ResultCode SaveDocumentAs(const UIDRef& document, const IDFile* file, int32_t uiFlags) = 0;
 
     /// Saves a copy, and reports as `SaveDocumentAs` does. Gives 1 when the host allows no copy.
     virtual ResultCode SaveDocumentCopy(const UIDRef& document, const IDFile* file, int32_t uiFlags) = 0;
 
-    /// Closes a document and gives the global error; 1 when it cannot be closed. With `saveFirst` it is saved
-    /// unless the host finds nothing to save, and a failed save leaves it open. In the stand-in, that save
-    /// fails for a document that has no file yet.
+    /// Closes a document and gives the global error, also one that was pending before; 1 when it cannot be
+    /// closed. With `saveFirst` it is saved unless the host finds nothing to save, and a global error after
+    /// the save leaves it open. In the stand-in, the save fails for a document that has no file yet.
     virtual ResultCode CloseDocument(const UIDRef& document, const Bool16& saveFirst) = 0;
 
     /// Reads the page size of the document's preferences.

@@ -26,8 +26,9 @@ public:
                                             const PMReal& furtherReal,
                                             SnapshotUtils::SSJPEGQuality quality) = 0;
 
-    /// Writes a JPEG of a page or item, and gives the result of the snapshot or of its encoding. The stream
-    /// stays open, and the caller's.
+    /// Writes a JPEG of a page or item, and gives the result of the snapshot or of its encoding, also for a
+    /// null item. `resolution` is in pixels to the inch: each side has its length × `scale` × `resolution` /
+    /// 72 pixels. The stream stays open, and the caller's.
     virtual ResultCode ExportItemAsJPEGStream(const UIDRef& item, IPMStream* stream, const PMReal& scale,
                                               const PMReal& resolution, int32_t flags, uint8_t byteFlag,
                                               const PMReal& furtherReal,
@@ -37,7 +38,8 @@ public:
     virtual ResultCode ExportDocPageAsJPEG(IDocumentRoot* document, const IDFile& file, int32_t pageIndex,
                                            int32_t flags, int32_t quality) = 0;
 
-    /// Writes a JPEG of the page at `pageIndex`, from 0, with a pixel for each page unit.
+    /// Writes a JPEG of the page at `pageIndex`, from 0, with a pixel for each page unit. An index that names
+    /// no page gives 1; otherwise it reports as `ExportItemAsJPEGFile` does.
     virtual ResultCode ExportPageAsJPEG(const UIDRef& document, const IDFile& file, int32_t pageIndex,
                                         int32_t flags, int32_t quality) = 0;
 

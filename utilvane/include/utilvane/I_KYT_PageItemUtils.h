@@ -10,11 +10,21 @@ inline constexpr Fixed16 kFixed16One = 0x10000;
 
 /// Creates, finds, measures, changes and deletes page items. Utilvane.h has the rules that all operations
 /// share.
+///
+/// Frames are created in the coordinates of their spread, and found in those of the pasteboard, on which all
+/// spreads lie. In the stand-in, a spread's origin is the left-top corner of its first page, and only on the
+/// first spread are the two the same. To take a rectangle, or a point as one without size, to the pasteboard:
+///
+///     const UID spread = Query<IDocumentSpreads>(document)->GetSpreadAt(spreadIndex);
+///     TransformInnerRectToPasteboard(Query<IItemGeometry>(document.WithUID(spread)).get(), &rect);
+///
+/// These are in sdk/layout/Spreads.h and sdk/layout/Items.h.
 class I_KYT_PageItemUtils : public IPMUnknown {
 public:
     static constexpr PMIID kIID = IID_I_KYT_PAGEITEMUTILS;
 
-    /// Reads the number of an item's page; 1 when it is on no page, or not in the front document.
+    /// Reads the number of an item's page, which in the stand-in counts from 1. Gives 1 when the item is on
+    /// no page, or not in the front document.
     virtual ResultCode GetItemPageNumber(const UIDRef& item, int32_t& pageNumber) = 0;
 
     /// Reads the number of children of the frame's first child: for a text frame, its columns.
@@ -45,13 +55,15 @@ public:
     /// Whether the host takes an item's path for a shape.
     virtual Bool16 IsPathShape(const UIDRef& item) = 0;
 
-    /// Creates a rectangular frame on the current layer of a spread, in one command sequence. When the host's
-    /// follow-up command fails, the result is null and the rectangle stays. When a global error is pending,
-    /// that command is skipped and the rectangle is the result.
+    /// Creates a rectangular frame on the current layer of a spread, in one command sequence. `topLeft` is in
+    /// the spread's coordinates, and a negative size goes to the host as it is. When the host's follow-up
+    /// command fails, the result is null and the rectangle stays. When a global error is pending, that
+    /// command is skipped and the rectangle is the result.
     virtual UIDRef CreateFrameOnSpread(const UIDRef& document, int32_t spreadIndex, const PMPoint& topLeft,
                                        Fixed16 width, Fixed16 height) = 0;
 
     /// Creates a text frame on a spread: on the current layer, or on the first if there is no current one.
+    /// `topLeft` is in the spread's coordinates.
     virtual UIDRef CreateTextFrameOnSpread(const UIDRef& document, int32_t spreadIndex,
                                            const PMPoint& topLeft, Fixed16 width, Fixed16 height) = 0;
 
@@ -62,10 +74,11 @@ public:
     /// in both outputs; only a null item leaves them untouched.
     virtual Bool16 GetItemSize(const UIDRef& item, Fixed16& width, Fixed16& height) = 0;
 
-    /// Resizes an item. False when a global error is pending, before or after.
+    /// Resizes an item, in its inner coordinates. False when a global error is pending, before or after.
     virtual Bool16 ResizeItem(const UIDRef& item, Fixed16 width, Fixed16 height) = 0;
 
-    /// Finds the first graphic frame at a pasteboard point, going page by page in the host's order. Within a
+    /// Finds the first graphic frame at `point`, which is in the pasteboard's coordinates and not the
+    /// spread's. It goes page by page in the host's order, and so misses a frame that is on no page. Within a
     /// group, the last direct child wins. Without a hit `found` is null; a null document leaves it untouched.
     virtual Bool16 FindGraphicFrameAtPoint(const UIDRef& document, int32_t spreadIndex, const PMPoint& point,
                                            UIDRef& found) = 0;
@@ -81,8 +94,8 @@ public:
     /// `ApplyFrameFitting` does.
     virtual ResultCode ApplyContentFitting(const UIDRef& frame) = 0;
 
-    /// Creates a text frame at an item's top-left corner, in the item's parent. `document` must not be null,
-    /// and is not otherwise used.
+    /// Creates a text frame at an item's top-left corner, in the item's parent. The size is in the item's
+    /// inner coordinates. `document` must not be null, and is not otherwise used.
     virtual UIDRef CreateTextFrameAtItem(const UIDRef& document, const UIDRef& item, Fixed16 width,
                                          Fixed16 height) = 0;
 

@@ -10,6 +10,7 @@ public:
     static constexpr PMIID kIID = IID_I_KYT_PAGEUTILS;
 
     /// Runs the host's column-preferences command with these values, if `context` has page-setup preferences.
+    /// In the stand-in it changes nothing.
     virtual ResultCode SetColumnPreferences(IPMUnknown* context, PMReal value, int16_t first, int16_t second,
                                             Bool16 flag) = 0;
 
@@ -27,7 +28,8 @@ public:
     /// Reads the page width from an object that itself carries page-setup preferences, such as a workspace.
     virtual ResultCode GetPageWidth(const UIDRef& object, int32_t unused, PMReal& width) = 0;
 
-    /// Runs the host's page-columns command on one page with these values.
+    /// Runs the host's page-columns command on one page with these values, which the stand-in takes for the
+    /// gutter and the number of columns. A null page gives the host's result.
     virtual ResultCode SetPageColumns(UIDRef page, PMReal value, int32_t number, Bool16 flag) = 0;
 
     /// Measures a page, and passes the four lengths through `converter`, which must not be nil. Where the
@@ -37,6 +39,6 @@ public:
                                       PMReal& width, PMReal& height, int32_t& columnCount, PMReal& gutter,
                                       PMReal& columnWidth) = 0;
 
-    /// The spread that holds an item. The caller releases it.
+    /// The spread that holds an item, or nil. The caller releases it.
     virtual ILayoutSpread* QuerySpreadOfItem(IDataBase* const& database, const UID& item) = 0;
 };

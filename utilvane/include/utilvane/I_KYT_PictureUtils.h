@@ -3,7 +3,8 @@
 #include "sdk/layout/Import.h"
 #include "utilvane/UtilvaneIDs.h"
 
-/// Places and replaces pictures. Utilvane.h has the rules that all operations share.
+/// Places and replaces pictures. The stand-in reads JPEG and PNG files, and gives a picture a page unit for
+/// each pixel. Utilvane.h has the rules that all operations share.
 class I_KYT_PictureUtils : public IPMUnknown {
 public:
     static constexpr PMIID kIID = IID_I_KYT_PICTUREUTILS;
@@ -25,7 +26,7 @@ public:
     /// error is pending. An empty path removes the picture, and gives 1 if there is none.
     virtual ResultCode ReplaceFrameImage(int32_t unused, const UIDRef& frame, const PMString& path) = 0;
 
-    /// Sets the opacity of items. The percentage is not clamped. Every failure gives 1, and so does a global
-    /// error afterwards.
+    /// Sets the opacity of items, where 100 is opaque. The percentage is not clamped. Every failure gives 1,
+    /// and so does a global error afterwards.
     virtual ResultCode SetOpacity(const UIDList& items, int32_t percentage) = 0;
 };

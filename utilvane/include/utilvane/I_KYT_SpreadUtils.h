@@ -13,12 +13,12 @@ public:
     /// The host is given a rectangle for each page of a new spread, and this keeps that list small.
     static constexpr int32_t kMostPagesToInsert = 100'000;
 
-    /// Inserts a spread of `pageCount` equal pages into `target`, at `position`. A count above
-    /// `kMostPagesToInsert` gives 1 without a command.
+    /// Inserts a spread of `pageCount` equal pages into `target`, at `position`: in the stand-in, a document
+    /// and the index of the new spread. A count above `kMostPagesToInsert` gives 1 without a command.
     virtual ResultCode InsertSpread(const UIDRef& target, PMRect pageBounds, int32_t pageCount,
                                     int32_t position) = 0;
 
-    /// Runs the host's spread-setting command with two values.
+    /// Runs the host's spread-setting command with two values. In the stand-in it changes nothing.
     virtual ResultCode ApplySpreadSetting(int32_t first, int32_t second) = 0;
 
     /// Copies a spread to `destination`, an interface of a persistent object. A nil destination gives 1.
@@ -27,6 +27,6 @@ public:
     /// Sets the host's flag on spreads.
     virtual ResultCode SetSpreadFlag(const UIDList& spreads, Bool16 flag) = 0;
 
-    /// Moves spreads to where the host takes `value` to mean.
+    /// Moves spreads to where the host takes `value` to mean: in the stand-in, their new index.
     virtual ResultCode MoveSpreads(const UIDList& spreads, int32_t value) = 0;
 };

@@ -5,8 +5,8 @@
 #include "sdk/text/TextModel.h"
 #include "utilvane/UtilvaneIDs.h"
 
-/// Reads and changes the stories of text frames. Ranges go to the host untested. Utilvane.h has the rules
-/// that all operations share.
+/// Reads and changes the stories of text frames. Indexes and lengths count whole characters, not UTF-16
+/// units, and ranges go to the host untested. Utilvane.h has the rules that all operations share.
 class I_KYT_TextUtils : public IPMUnknown {
 public:
     static constexpr PMIID kIID = IID_I_KYT_TEXTUTILS;
@@ -28,7 +28,11 @@ public:
     /// Brings a text file into a text frame by way of a temporary frame, in one command sequence; true when
     /// the text has arrived. With `clear` the old text is deleted, but only once the new is ready; if the
     /// transfer itself then fails, undoing is left to the host. An empty path only clears, and gives false.
-    /// `importFlag` goes to the host's import, and its opposite to the transfer.
+    /// `importFlag` goes to the host's import, and its opposite to the transfer. The stand-in reads UTF-8,
+    /// and without `clear` appends.
+    ///
+    /// While a global error is pending, nothing can be deleted. If there is text to clear, the result is then
+    /// false and nothing changes. Otherwise the text arrives, and the temporary frame stays in the document.
     virtual Bool16 PlaceTextFileInFrame(const UIDRef& frame, const PMString& path, Bool16 importFlag,
                                         Bool16 clear) = 0;
 
@@ -36,7 +40,7 @@ public:
     /// global error.
     virtual ResultCode ClearFrameText(const UIDRef& frame) = 0;
 
-    /// A frame's story. The caller releases it.
+    /// A frame's story, or nil. The caller releases it.
     virtual ITextModel* QueryTextModel(const UIDRef& frame) = 0;
 
     /// Replaces a text frame's text with two commands, and runs neither unless both can be built. If the
