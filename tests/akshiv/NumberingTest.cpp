@@ -8,7 +8,13 @@ class Numbering : public testing::Test, public TestHost {
 protected:
     Numbering() : TestHost({"akshiv"}) {}
 
-    Boss& Style(ClassID style) { return *Services().FindProvider(kNumberingStyleService, style); }
+    Boss& Provider(ServiceID service, ClassID boss)
+    {
+        Boss* const provider = Services().FindProvider(service, boss);
+        return provider ? *provider : throw std::runtime_error("no provider " + Hex(boss));
+    }
+
+    Boss& Style(ClassID style) { return Provider(kNumberingStyleService, style); }
 
     /// What the converter on `boss` appends to a string.
     static std::u32string Converted(const Boss& boss, int32_t number)
@@ -54,6 +60,8 @@ std::vector<int64_t> AnswersOf(IK2ServiceProvider& provider)
             provider.HasMultipleIDs(), provider.GetProviderKind()};
 }
 
+// Saved documents hold the classes of the styles and the composers, so these tests give them as numbers.
+
 TEST_F(Numbering, EachScriptHasItsDigitsNameAndProvider)
 {
     const struct {
@@ -62,18 +70,18 @@ TEST_F(Numbering, EachScriptHasItsDigitsNameAndProvider)
         std::string language;
         const char* digits;
     } scripts[] = {
-        {kAKVHindiNumberingBoss, 0x155b15, "Hindi", "१२३४५६७८९०"},
-        {kAKVBengaliNumberingBoss, 0x155b1a, "Bengali", "১২৩৪৫৬৭৮৯০"},
-        {kAKVTibetanNumberingBoss, 0x155b2b, "Tibetan", "༡༢༣༤༥༦༧༨༩༠"},
-        {kAKVGurumukhiNumberingBoss, 0x155b1e, "Gurumukhi", "੧੨੩੪੫੬੭੮੯੦"},
-        {kAKVKannadaNumberingBoss, 0x155b1c, "Kannada", "೧೨೩೪೫೬೭೮೯೦"},
-        {kAKVTeluguNumberingBoss, 0x155b22, "Telugu", "౧౨౩౪౫౬౭౮౯౦"},
-        {kAKVTamilNumberingBoss, 0x155b20, "Tamil", "௧௨௩௪௫௬௭௮௯௦"},
-        {kAKVOriyaNumberingBoss, 0x155b24, "Oriya", "୧୨୩୪୫୬୭୮୯୦"},
-        {kAKVGujaratiNumberingBoss, 0x155b17, "Gujarati", "૧૨૩૪૫૬૭૮૯૦"},
-        {kAKVMalayalamNumberingBoss, 0x155b26, "Malayalam", "൧൨൩൪൫൬൭൮൯൦"},
-        {kAKVKhmerNumberingBoss, 0x155b2e, "Khmer", "១២៣៤៥៦៧៨៩០"},
-        {kAKVThaiNumberingBoss, 0x155b30, "Thai", "๑๒๓๔๕๖๗๘๙๐"},
+        {ClassID{0x155b03}, 0x155b15, "Hindi", "१२३४५६७८९०"},
+        {ClassID{0x155b04}, 0x155b1a, "Bengali", "১২৩৪৫৬৭৮৯০"},
+        {ClassID{0x155b05}, 0x155b2b, "Tibetan", "༡༢༣༤༥༦༧༨༩༠"},
+        {ClassID{0x155b06}, 0x155b1e, "Gurumukhi", "੧੨੩੪੫੬੭੮੯੦"},
+        {ClassID{0x155b07}, 0x155b1c, "Kannada", "೧೨೩೪೫೬೭೮೯೦"},
+        {ClassID{0x155b08}, 0x155b22, "Telugu", "౧౨౩౪౫౬౭౮౯౦"},
+        {ClassID{0x155b09}, 0x155b20, "Tamil", "௧௨௩௪௫௬௭௮௯௦"},
+        {ClassID{0x155b0a}, 0x155b24, "Oriya", "୧୨୩୪୫୬୭୮୯୦"},
+        {ClassID{0x155b0b}, 0x155b17, "Gujarati", "૧૨૩૪૫૬૭૮૯૦"},
+        {ClassID{0x155b0c}, 0x155b26, "Malayalam", "൧൨൩൪൫൬൭൮൯൦"},
+        {ClassID{0x155b0d}, 0x155b2e, "Khmer", "១២៣៤៥៦៧៨៩០"},
+        {ClassID{0x155b0e}, 0x155b30, "Thai", "๑๒๓๔๕๖๗๘๙๐"},
     };
     EXPECT_EQ(Services().ProvidersOf(kNumberingStyleService).size(), 13U);
 
@@ -121,7 +129,7 @@ TEST_F(Numbering, SingleSignsAndTheEndsOfTheRange)
 
 TEST_F(Numbering, NoneWritesNothing)
 {
-    const Boss& none = Style(kAKVNoneNumberingBoss);
+    const Boss& none = Style(ClassID{0x155b0f});
     EXPECT_EQ(Converted(none, 7), U"");
     EXPECT_EQ(none.Find<INumberConverter>()->IsDigitStyle(), 0);
     EXPECT_EQ(StyleName(none), "None");
@@ -153,11 +161,11 @@ TEST_F(Numbering, OverridePassesOnButNegatesIsDigitStyle)
 TEST_F(Numbering, ComposersAreAnnouncedUnderTheirKeys)
 {
     const std::tuple<ClassID, std::string, int> composers[] = {
-        {kAKVParagraphComposerBoss, "0x155b00kAKVParagraphComposerNameStringKey", 1},
-        {kAKVSingleLineComposerBoss, "0x155b00kAKVSingleLineComposerNameStringKey", 0},
+        {ClassID{0x155b01}, "0x155b00kAKVParagraphComposerNameStringKey", 1},
+        {ClassID{0x155b02}, "0x155b00kAKVSingleLineComposerNameStringKey", 0},
     };
     for (const auto& [id, key, flag] : composers) {
-        const Boss& boss = *Services().FindProvider(kParagraphComposerService, id);
+        const Boss& boss = Provider(kParagraphComposerService, id);
         IK2ServiceProvider& provider = *boss.Find<IK2ServiceProvider>();
         PMString name;
         provider.GetName(&name);

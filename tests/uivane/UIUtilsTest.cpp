@@ -103,6 +103,10 @@ TEST_F(UIUtils, SelectingNoEntrySucceedsButHasNoText)
     EXPECT_EQ(ui->GetSelectedListText(panel, kList, text), 1);
     EXPECT_EQ(text, PMString("given"));
     EXPECT_EQ(ui->GetSelectedListIndex(panel, kList, nullptr), 1);
+
+    EXPECT_EQ(ui->SelectListItem(panel, kList, 0), 0);
+    EXPECT_EQ(ui->GetSelectedListText(panel, kList, text), 0) << "index 0 is an entry";
+    EXPECT_EQ(text, PMString("a"));
 }
 
 TEST_F(UIUtils, NoContainerOrTheWrongWidgetFailsAndTouchesNothing)

@@ -9,7 +9,7 @@ struct Scene : Layout {
     Scene() { pictureUtils->ReplaceFrameImage(0, frame, PictureFile("a.png")); }
 
     UIDRef frame = Frame();
-    UIDRef box = TextBox("abc");
+    UIDRef box = TextBox("a");
     UIDRef group = GroupOf(Frame(), Frame());
 };
 

@@ -342,7 +342,7 @@ TEST(FailureSweep, DocUtils)
         {"GetPageSize", [](Scene& s) { return Outcome{
             s.docUtils->GetPageSize(s.doc, s.real, s.real), s.real == 800}; }},
         {"GetFirstPageValue", [](Scene& s) { return Outcome{
-            s.docUtils->GetFirstPageValue(s.doc, s.real), s.real == 12}; }},
+            s.docUtils->GetFirstPageValue(s.other, s.real), s.real == 12}; }},
         {"GetDefaultStyleName", [](Scene& s) { return Outcome{
             s.docUtils->GetDefaultStyleName(s.doc, s.name, nullptr), s.name.Utf8() == "Default Paragraph"}; }},
         {"GetDefaultStyleRealAttribute", [](Scene& s) { return Outcome{

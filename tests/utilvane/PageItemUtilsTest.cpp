@@ -28,6 +28,9 @@ TEST_F(PageItemUtils, FramesAreCreatedWhereAskedOnASpreadThatIsMoved)
         EXPECT_EQ(OnPasteboard(item), (PMRect{5, kSecondSpread + 6, 6.5, kSecondSpread + 8}));
         EXPECT_EQ(Content().As<SpreadLayer>(ItemOf(item).parent)->layer, Content().currentLayer);
     }
+    PMRect place{5, 6, 5, 6};
+    TransformInnerRectToPasteboard(Query<IItemGeometry>(SpreadRef(1)).get(), &place);
+    EXPECT_EQ(GraphicAt(place.LeftTop(), 1), frame) << "found as the header tells";
     EXPECT_EQ(itemUtils->GetFrameColumnCount(box, number), 0);
     EXPECT_EQ(number, 3);
     EXPECT_EQ(itemUtils->GetFrameColumnCount(frame, number), 1);

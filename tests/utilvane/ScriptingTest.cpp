@@ -99,6 +99,7 @@ TEST_F(Scripts, EachObjectHasItsCodesNameGreetingAndIdentity)
         const PMString greeting = TextIn(app.Read(object, "greeting").value.value());
         EXPECT_EQ(greeting.Utf8(), "Hello back to you");
         EXPECT_FALSE(greeting.IsTranslatable());
+        EXPECT_EQ(app.FindMember(object, "greeting")->id, Code("pRsp"));
 
         const auto call = RequestFor(ScriptRequest::Kind::kCall, row.method);
         RepresentScriptProvider& provider = Provider(declared.provider);
@@ -109,6 +110,13 @@ TEST_F(Scripts, EachObjectHasItsCodesNameGreetingAndIdentity)
         if (row.reply) {
             EXPECT_EQ(TextIn(app.Call(object, "identify").value.value()).Utf8(), row.reply);
         }
+    }
+
+    for (const auto& [method, code, parameter] : {std::tuple{"exportDocument", Code("eE01"), Code("pE02")},
+                                                  {"exportPageAsJPEG", Code("eE02"), Code("pE03")},
+                                                  {"runOutputCommands", Code("eE03"), Code("pE04")}}) {
+        EXPECT_EQ(app.FindMember(exporter, method)->id, code);
+        EXPECT_EQ(app.FindMember(exporter, method)->parameter.id, parameter);
     }
 }
 

@@ -53,6 +53,7 @@ TEST_F(StringUtils, ReplaceAllRestartsAndAlwaysEnds)
         {"abc", "", "x", "abc"},
         {"aba", "a", "aa", "aabaa"},
         {"aabb", "ab", "bbaa", "abbaab"},  // The rule would run for ever.
+        {"aabb" + std::string(70'000, '.'), "ab", "bbaa", "abbaab" + std::string(70'000, '.')},
         {std::string(12, 'a') + 'b', "ab", "bba", std::string(4096, 'b') + std::string(12, 'a')},
         {std::string("a\0b", 3), std::string(1, '\0'), "", "ab"},
     };

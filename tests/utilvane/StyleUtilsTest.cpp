@@ -73,6 +73,19 @@ TEST_F(StyleUtils, TheWalkNamesLongParagraphsAndListsRuns)
     EXPECT_EQ(styleUtils->CollectParagraphStyles(TextBox(""), &names, &list), 0);
     EXPECT_THAT(names, ElementsAre(PMString("A"), PMString("A")));
     EXPECT_THAT(list.UIDs(), ElementsAre(a, b, Content().preferences.paragraphStyle));
+
+    box = TextBox("12\n12\n345\n678");
+    Apply(0, 10, a, kParagraphStrandBoss);
+    Apply(10, 3, b, kParagraphStrandBoss);
+    names.clear();
+    EXPECT_EQ(styleUtils->CollectParagraphStyles(box, &names, nullptr), 0);
+    EXPECT_THAT(names, ElementsAre(PMString("A"), PMString("A"), PMString("A"), PMString("B")));
+
+    box = TextBox("12\n");  // The last run is the final character alone.
+    Apply(3, 0, b, kParagraphStrandBoss);
+    list.Clear();
+    EXPECT_EQ(styleUtils->CollectParagraphStyles(box, nullptr, &list), 0);
+    EXPECT_THAT(list.UIDs(), ElementsAre(Content().preferences.paragraphStyle, b));
 }
 
 TEST_F(StyleUtils, TheWalkStopsWhereItCannotGoOn)

@@ -163,7 +163,7 @@ TEST_F(TextUtils, ARangeOutsideTheStoryChangesNothingAndDeleteTextSaysSo)
     EXPECT_TRUE(State() == before);
 }
 
-TEST_F(TextUtils, AnEmptyStoryCannotBeClearedAndNeedsNoDeletion)
+TEST_F(TextUtils, OnlyAnEmptyStoryCannotBeClearedAndNeedsNoDeletion)
 {
     EXPECT_EQ(textUtils->SetFrameText(box, PMString()), 0);
     EXPECT_EQ(TextOf(box), "");
@@ -171,6 +171,11 @@ TEST_F(TextUtils, AnEmptyStoryCannotBeClearedAndNeedsNoDeletion)
     EXPECT_EQ(textUtils->ClearFrameText(box), 1);
     EXPECT_EQ(textUtils->SetFrameText(box, PMString("x")), 0);
     EXPECT_THAT(RanClasses(), ElementsAre(kInsertTextCmdBoss));
+
+    EXPECT_EQ(textUtils->SetFrameText(box, PMString("y")), 0);
+    EXPECT_EQ(TextOf(box), "y");
+    EXPECT_EQ(textUtils->ClearFrameText(box), 0);
+    EXPECT_EQ(TextOf(box), "");
 }
 
 TEST_F(TextUtils, SetFrameTextStopsWithTheResultOfAFailedDeletion)
@@ -266,6 +271,10 @@ TEST_F(TextUtils, AnEmptyPathOnlyClears)
     EXPECT_FALSE(textUtils->PlaceTextFileInFrame(box, PMString(), false, true));
     EXPECT_EQ(TextOf(box), "");
     EXPECT_TRUE(textUtils->PlaceTextFileInFrame(box, file, false, true)) << "there is nothing to clear";
+
+    textUtils->SetFrameText(box, PMString("x"));
+    EXPECT_TRUE(textUtils->PlaceTextFileInFrame(box, file, false, true));
+    EXPECT_EQ(TextOf(box), "new") << "one character is something to clear";
 }
 
 TEST_F(TextUtils, LineMetricsAverageTheLinesAndTheirFirstRuns)
